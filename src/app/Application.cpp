@@ -1,0 +1,24 @@
+#include "app/Application.h"
+
+#include "app/framework/Shutdown.h"
+#include "app/procedures/SceneMgr.h"
+#include "engine/core/FolderLock.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+Application::Application(Platform platform, Deployment deployment)
+    : lock_(std::make_unique<FolderLock>(platform.dataFolder)) {
+    Log::OpenFile(platform.dataFolder + "/tolvanex.log");
+    Deployment::Current() = std::move(deployment);
+    world_ = std::make_unique<World>(std::move(platform));
+    world_->SetSceneList(SceneMgr::BuildList());
+    world_->LoadScene(static_cast<int>(SceneName::Start));
+}
+
+Application::~Application() = default;
+
+Application::Finish::~Finish() {
+    RunShutdown();
+    Log::CloseFile();
+}

@@ -1,0 +1,67 @@
+#include "engine/core/Preferences.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+template <class Number>
+Number Parse(const std::string& text, Number fallback) {
+    std::from_chars(text.data(), text.data() + text.size(), fallback);
+    return fallback;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string file) : file_(std::move(file)) {
+    try {
+        if (std::filesystem::exists(file_)) nlohmann::json::parse(ReadFile(file_)).get_to(values_);
+    } catch (const std::exception& error) {
+        Log::Warning("{}: {}; using the default preferences", file_, error.what());
+    }
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+    return Parse(GetString(key), fallback);
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+    return Parse(GetString(key), fallback);
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    SetString(key, fmt::format("{}", value));
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    Save();
+}
+
+void Preferences::Remove(const std::string& key) {
+    if (values_.erase(key)) Save();
+}
+
+void Preferences::Save() const {
+    if (file_.empty()) return;
+    try {
+        WriteFile(file_, nlohmann::json(values_).dump(2) + "\n");
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+}  // namespace engine
