@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Application.h"
+#include "support/FrameDriver.h"
+#include "support/LogCapture.h"
+#include "support/Paths.h"
+
+/// A test on the real game and its real package, with a data folder of its own.
+class GameTest : public testing::Test, public FrameDriver {
+protected:
+    GameTest();
+
+    /// Starts the game and runs its first frame, in which it boots.
+    void Launch();
+    /// Ends the game as closing its window does.
+    void Quit() { application_.reset(); }
+    void Restart();
+
+    /// The save file's text.
+    std::string ReadSave() const;
+    /// For the next launch to find.
+    void WriteSave(const std::string& text) const;
+
+    LogCapture log;
+    TempFolder dataFolder;
+
+    // What the next launch starts with.
+    engine::Platform platform;
+    std::string settings = "{}";  // as in a settings file
+    int dayOfMonth = 15;
+
+private:
+    std::unique_ptr<Application> application_;
+};
