@@ -18,29 +18,6 @@ constexpr double kRounding = 1e-5;
 
 }  // namespace
 
-/// Advances the players that have something to do, and no others.
-class ClipSystem : public System {
-public:
-    ClipSystem() {
-        Schedule(Phase::Animation, [this] { Advance(); });
-    }
-
-    std::vector<Handle<ClipPlayer>> players;
-
-private:
-    void Advance() {
-        // By index: an end action may start other players, which wait for the next frame.
-        for (size_t i = 0, count = players.size(); i < count; ++i) {
-            const Handle<ClipPlayer> player = players[i];
-            if (player && player->IsBusy()) player->Advance();
-            if (!player || player->IsBusy()) continue;
-            player->listed_ = false;
-            players[i] = nullptr;
-        }
-        std::erase_if(players, [](const auto& player) { return !player; });
-    }
-};
-
 bool ClipPlayer::Layer::Advance(float seconds) {
     if (!IsRunning()) return false;
     const double end = std::floor(cycles) + 1;
@@ -68,7 +45,7 @@ void ClipPlayer::Describe(Fields& fields) {
 
 void ClipPlayer::OnEnable() {
     if (autoplay && defaultClip) Restart(defaultClip, {.fade = 0}, randomPhase ? LookRandom().Value() : 0);
-    Enlist();
+    World::Get<Driver>().Add(*this);
 }
 
 void ClipPlayer::Play(const Ref<Clip>& clip, const PlayOptions& options) {
@@ -98,7 +75,7 @@ void ClipPlayer::Restart(const Ref<Clip>& clip, const PlayOptions& options, floa
     rig_.Bind(Object(), *clip, options.layer, options.fade.value_or(cuts ? 0 : clip->fade));
     layer = {clip, phase, options.speed / clip->length};
     Pose(0);
-    Enlist();
+    World::Get<Driver>().Add(*this);
 }
 
 void ClipPlayer::StopAll() {
@@ -119,12 +96,6 @@ bool ClipPlayer::IsInState(const std::string& name) const {
 
 void ClipPlayer::Pose(float elapsed) {
     fading_ = rig_.Pose({layers_[0].Place(), layers_[1].Place()}, elapsed);
-}
-
-void ClipPlayer::Enlist() {
-    if (listed_ || !IsBusy()) return;
-    listed_ = true;
-    World::Get<ClipSystem>().players.emplace_back(this);
 }
 
 void ClipPlayer::Advance() {

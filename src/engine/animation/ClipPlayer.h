@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animation/Rig.h"
+#include "engine/animation/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -48,7 +49,8 @@ public:
     Clock clock = Clock::Game;
 
 private:
-    friend class ClipSystem;
+    using Driver = Roster<ClipPlayer, Phase::Animation>;
+    friend Driver;
 
     struct Layer {
         bool IsRunning() const { return clip && (clip->loop || cycles < 1); }
@@ -67,13 +69,12 @@ private:
 
     void Restart(const Ref<Clip>& clip, const PlayOptions& options, float phase = 0);
     void Pose(float elapsed);
-    void Enlist();
     bool IsBusy() const { return IsLive() && (fading_ || layers_[0].IsRunning() || layers_[1].IsRunning()); }
     void Advance();
 
     Rig rig_;
     bool fading_ = false;
-    bool listed_ = false;
+    bool onRoster_ = false;
     std::array<Layer, Rig::kLayers> layers_;
 };
 
