@@ -2,6 +2,7 @@
 
 #include "app/framework/Shutdown.h"
 #include "app/procedures/SceneMgr.h"
+#include "data/save/FileArchiveAccessor.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 
@@ -9,7 +10,7 @@ using namespace engine;
 
 Application::Application(Platform platform, Deployment deployment)
     : lock_(std::make_unique<FolderLock>(platform.dataFolder)) {
-    Log::OpenFile(platform.dataFolder + "/tolvanex.log");
+    Log::OpenFile(platform.dataFolder + "/" + FileArchiveAccessor::kLogFile);
     Deployment::Current() = std::move(deployment);
     world_ = std::make_unique<World>(std::move(platform));
     world_->SetSceneList(SceneMgr::BuildList());

@@ -2,9 +2,12 @@
 
 #include "app/framework/GlobalSetting.h"
 #include "app/procedures/Procedures.h"
+#include "data/save/LocalSetting.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
+#include "services/analytics/DataDottingManager.h"
+#include "services/crash/AnomalyManager.h"
 
 using namespace engine;
 using namespace Corvane;
@@ -14,6 +17,7 @@ ENGINE_COMPONENT(GameManager);
 void GameManager::Awake() {
     try {
         ::GameDirty::Current = GameDirty;
+        LocalSetting::LoadConfig();
         Instance().Init();
     } catch (const std::exception& error) {
         // Without a procedure nothing would ever happen in the window.
@@ -25,6 +29,8 @@ void GameManager::Awake() {
 void GameManager::Init() {
     InitModule();
     InitProcedure();
+    DataDottingManager::Instance().Init();
+    AnomalyManager::Instance().Init();
 }
 
 void GameManager::InitModule() {
@@ -40,5 +46,20 @@ void GameManager::InitProcedure() {
 }
 
 void GameManager::Update() {
+    SaveIfDue();
     ModuleManager::Instance().Update(Time::Delta(), static_cast<float>(Time::Now(Clock::Real)));
+}
+
+void GameManager::SaveIfDue() {
+    const double now = Time::Now(Clock::Real);
+    if (!GameDirty.IsDirty(Game_DIRTY_TYPE::LocalSave) || now < nextSaveTime_) return;
+    if (LocalSetting::SaveConfig()) {
+        GameDirty.Clear(Game_DIRTY_TYPE::LocalSave);
+    } else {
+        nextSaveTime_ = now + kSaveRetryDelay;
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    LocalSetting::SaveConfig();
 }

@@ -19,6 +19,13 @@ public:
     void InitProcedure();
 
 private:
+    static constexpr double kSaveRetryDelay = 2;  // seconds of real time after a write that failed
+
     void Awake() override;
     void Update() override;
+    void OnApplicationQuit() override;
+
+    void SaveIfDue();
+
+    double nextSaveTime_ = 0;
 };

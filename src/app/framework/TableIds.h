@@ -37,3 +37,13 @@ struct LanguageID {
     static constexpr int PRIVACY_YOU_MUST_AGREE_PRIVACY = 8;
     static constexpr int SKIN_SHOP_BUY_SUCCESS = 9;
 };
+
+/// Rows of the Role table.
+struct RoleId {
+    static constexpr int LIFE = 1;
+    static constexpr int MOVE_SPEED = 2;
+    static constexpr int MINING_SPEED = 3;
+    static constexpr int MINING_STRENGTH = 4;
+    static constexpr int PICK_RANGE = 5;
+    static constexpr int ENERGY_MAX = 6;
+};

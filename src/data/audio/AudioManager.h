@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/framework/ManagerSingleton.h"
+#include "assets/ResLoader.h"
 
 /// The game's one entry to sound, by the ids of the Sounds table (`AudioDefine`) or by clip name.
 class AudioManager : public ManagerSingleton<AudioManager> {
@@ -25,4 +26,11 @@ public:
 private:
     friend ManagerSingleton;
     AudioManager() = default;
+
+    /// Runs with the first music, while a scene is loading anyway, so that no sound is late when first
+    /// played.
+    void LoadSounds();
+
+    Pooled<ResLoader> loader_ = ResLoader::Allocate();
+    bool soundsLoaded_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/framework/EventMgr.h"
 #include "app/framework/ManagerSingleton.h"
 #include "data/save/Sections.h"
 
@@ -46,4 +47,6 @@ public:
 private:
     friend ManagerSingleton;
     UserManager() = default;
+
+    void Change(int& value, int by, EventEnum announcement);
 };
