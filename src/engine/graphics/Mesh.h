@@ -39,4 +39,9 @@ private:
     float radius_ = 0;
 };
 
+/// Whether the matrix turns clockwise triangles into anticlockwise ones.
+inline bool IsMirroring(const Mat4& matrix) {
+    return glm::dot(glm::cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0;
+}
+
 }  // namespace engine

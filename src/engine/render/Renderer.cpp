@@ -1,0 +1,45 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Environment.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/MeshPass.h"
+
+namespace engine {
+
+Renderer::Renderer(const GlWindow& window) : window_(window), meshes_(std::make_unique<MeshPass>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    stats_ = {};
+    const glm::ivec2 size = window_.DrawableSize();
+    const Color background = Environment::Current().background;
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(background.r, background.g, background.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (const Handle<Camera> camera = Camera::Main()) meshes_->Draw(View(*camera, size), stats_);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+Picture Renderer::Capture() const {
+    Picture picture(window_.DrawableSize());
+    const glm::ivec2 size = picture.size;
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    // The driver's rows run from the bottom up.
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
+    }
+    for (Picture::Pixel& pixel : picture.pixels) pixel[3] = 255;
+    return picture;
+}
+
+}  // namespace engine

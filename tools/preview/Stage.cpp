@@ -1,0 +1,130 @@
+#include "preview/Stage.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Environment.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/PointLight.h"
+#include "engine/scene/TemplateBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+using Filter = bool (*)(const Component&);
+
+bool IsOfEngine(const Component& component) {
+    return TypeName(typeid(component)).starts_with("engine::");
+}
+
+bool IsEnvironment(const Component& component) {
+    return dynamic_cast<const Environment*>(&component) != nullptr;
+}
+
+void KeepOnly(TemplateNode& node, Filter keeps) {
+    std::erase_if(node.components, [&](const TemplateNode::Part& part) { return !keeps(*part.create()); });
+    for (TemplateNode& child : node.children) KeepOnly(child, keeps);
+}
+
+/// The nodes point into the template, which the content folder keeps alive.
+SceneObject& BuildAsleep(const Template& source, Filter keeps, SceneObject* parent = nullptr) {
+    const auto root = std::make_shared<TemplateNode>(*source.Root());
+    KeepOnly(*root, keeps);
+    return TemplateBuilder::BuildAsleep(root, World::Current().Assets(), parent);
+}
+
+class Surveyor final : public DrawList {
+public:
+    explicit Surveyor(const Quat& cameraRotation) { cameraRotation_ = cameraRotation; }
+
+    void Add(const Ref<Mesh>& mesh, const Material&, const Mat4& matrix, const Color&) override {
+        if (!mesh) return;
+        for (const Vertex& vertex : mesh->Vertices())
+            survey.points.emplace_back(matrix * Vec4(vertex.position, 1));
+        survey.triangles += mesh->TriangleCount();
+        survey.meshes += seen_.insert(mesh.get()).second;
+    }
+
+    Stage::Survey survey;
+
+private:
+    std::set<const Mesh*> seen_;
+};
+
+}  // namespace
+
+Stage::Stage(ContentFolder& content, Vec2 screenSize) : content_(content) {
+    world_.SetAssets(content);
+    world_.screenSize = screenSize;
+}
+
+void Stage::ShowScene(const std::string& name) {
+    TemplateBuilder::WakeAsRoots(BuildAsleep(*content_.Require<Scene>(name), IsOfEngine));
+}
+
+SceneObject& Stage::ShowSubject(const std::string& name, float yaw) {
+    SceneObject& turntable = SceneObject::Create("Turntable");
+    turntable.SetLocalRotation(AngleAxis(180 + yaw, kUp));
+    if (const auto source = content_.Find<Template>(name)) {
+        return TemplateBuilder::Wake(BuildAsleep(*source, IsOfEngine, &turntable), true);
+    }
+    turntable.Add<MeshRenderer>().mesh = content_.Require<Mesh>(name);
+    return turntable;
+}
+
+void Stage::Dress(const Vec3& focus, const Quat& cameraRotation, float distance, float fieldOfView,
+                  float floorHeight) {
+    AddDungeonAtmosphere();
+
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.SetLocalPose({focus.x, floorHeight, focus.z}, kNoRotation, Vec3(distance));
+    TemplateBuilder::Wake(BuildAsleep(*content_.Require<Template>("GroundPlane"), IsOfEngine, &ground), true);
+    // The plane's own scale would shrink the stones.
+    ground.GetInChildren<MeshRenderer>()->material.SetVector(Material::kTiling, Vec4(distance));
+
+    // The miner's lamp, as it would shine on something a few steps from him.
+    SceneObject& lamp = SceneObject::Create("Lamp");
+    lamp.SetLocalPosition(Vec3(focus.x, floorHeight, focus.z) + Vec3(-1.5f, 3.5f, -2.5f));
+    lamp.Add<PointLight>().range = 10;
+
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetLocalPose(focus - cameraRotation * kForward * distance, cameraRotation, Vec3(1));
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.nearClip = distance / 10;
+    camera.farClip = distance * 10;
+}
+
+void Stage::AddDungeonAtmosphere() {
+    try {
+        if (const auto dungeon = content_.Find<Scene>("Dungeon")) {
+            TemplateBuilder::WakeAsRoots(BuildAsleep(*dungeon, IsEnvironment));
+        }
+    } catch (const ContentError& error) {
+        Log::Warning("drawing without the dungeon's light: {}", error.what());
+    }
+    // The camera stands wherever the subject fits, so its distance must not dim it.
+    constexpr float kNoFog = 1e6f;
+    const Atmosphere dungeonAir = Environment::Current();
+    Atmosphere& air = SceneObject::Create("Air").Add<Environment>();
+    air = dungeonAir;
+    air.fogStart = kNoFog;
+    air.fogEnd = 2 * kNoFog;
+    air.vignette = 0;
+}
+
+void Stage::AdvanceTo(double seconds) {
+    constexpr double kFrame = 1.0 / 60, kCloseEnough = 1e-6;
+    do {
+        world_.Frame(std::clamp(seconds - Time::Now(Clock::Real), 0.0, kFrame));
+    } while (Time::Now(Clock::Real) < seconds - kCloseEnough);
+}
+
+Stage::Survey Stage::Measure(const Quat& cameraRotation) const {
+    Surveyor surveyor(cameraRotation);
+    for (const Drawable* drawable : Drawable::Live()) drawable->Draw(surveyor);
+    return surveyor.survey;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentFolder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+/// A world without the game, in which content can be looked at: only the engine's components are built.
+class Stage {
+public:
+    /// The corners of all that is drawn, and how many triangles they make.
+    struct Survey {
+        std::vector<engine::Vec3> points;
+        size_t triangles = 0;
+        size_t meshes = 0;
+    };
+
+    Stage(engine::ContentFolder& content, engine::Vec2 screenSize);
+
+    void ShowScene(const std::string& name);
+    /// The template of that name or else the model, turned by `yaw` from facing the camera.
+    engine::SceneObject& ShowSubject(const std::string& name, float yaw);
+    /// Adds the ground, the dungeon's light and a camera.
+    void Dress(const engine::Vec3& focus, const engine::Quat& cameraRotation, float distance,
+               float fieldOfView, float floorHeight);
+
+    /// Runs frames until that many seconds have passed since the start.
+    void AdvanceTo(double seconds);
+    Survey Measure(const engine::Quat& cameraRotation) const;
+
+private:
+    void AddDungeonAtmosphere();
+
+    engine::ContentFolder& content_;
+    engine::World world_;
+};

@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "preview/Preview.h"
+
+int main(int argc, char** argv) {
+    PreviewOptions options;
+    std::string output = "preview.png";
+    std::vector<int> size;
+
+    CLI::App app("Draws templates, models or a scene straight from the content folder.");
+    auto* what = app.add_option_group("What to draw")->require_option(1);
+    what->add_option("subjects", options.subjects, "Templates or models; * and ? match several");
+    what->add_option("--scene", options.scene, "A scene, through its own camera");
+    app.add_option("-o,--output", output, "The PNG to write")->capture_default_str();
+    app.add_option("--content", options.content, "The content folder")->capture_default_str();
+    app.add_option("--size", size, "Pixels of one cell, as in 400 or 540x960")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 4096));
+    app.add_option("--columns", options.columns, "Cells to a row")->check(CLI::PositiveNumber);
+    app.add_option("--yaw", options.yaws, "Degrees turned from facing the camera, as in 0,90,180")
+        ->delimiter(',');
+    app.add_option("--pitch", options.pitch, "Degrees that the camera looks down")->capture_default_str();
+    app.add_option("--span", options.span, "Units across a cell, in place of fitting each subject");
+    app.add_option("--time", options.times, "Seconds to run first; several give a strip")->delimiter(',');
+    CLI11_PARSE(app, argc, argv);
+    if (!size.empty()) options.size = {size.front(), size.back()};
+
+    try {
+        DrawPreview(options).SavePng(output);
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+        return 1;
+    }
+}
