@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/core/Strings.h"
+#include "support/Process.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+/// Starts the real program on a display of its own.
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(xvfb.AwaitText("\n")) << xvfb.Errors();
+        display = "DISPLAY=:" + std::string(Split(xvfb.Output(), '\n')[0]);
+    }
+
+    std::vector<std::string> Command(const std::vector<std::string>& options,
+                                     const std::string& variable = "X=") const {
+        // Graphics drivers keep memory until the process ends, which is no leak of ours.
+        std::vector<std::string> command = {"env",
+                                            "-u",
+                                            "WAYLAND_DISPLAY",
+                                            "-u",
+                                            "SDL_VIDEODRIVER",
+                                            display,
+                                            "XDG_DATA_HOME=" + home.Get().string(),
+                                            "SDL_AUDIODRIVER=dummy",
+                                            "ASAN_OPTIONS=detect_leaks=0",
+                                            variable,
+                                            BuiltPath("tolvanex")};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
+    static void ExpectOneErrorLine(Process& game, const std::string& text) {
+        EXPECT_NE(game.Wait(), 0);
+        EXPECT_THAT(game.Errors(), testing::MatchesRegex("\\[error\\] [^\n]*\n"));
+        EXPECT_THAT(game.Errors(), HasSubstr(text));
+    }
+
+    Process xvfb{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp", "-noreset"}};
+    std::string display;
+    TempFolder home;
+};
+
+TEST_F(ProgramTest, OpensItsWindowKeepsASecondCopyOutAndQuitsInOrderOnASignal) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        Process game(Command({}));
+        ASSERT_TRUE(game.AwaitText("[info] ProcedureLaunch ----> ProcedureLogin")) << game.Errors();
+        EXPECT_EQ(Process({"env", display, "xdotool", "search", "--name", "^Tolvanex$"}).Wait(), 0);
+
+        Process second(Command({}));
+        ExpectOneErrorLine(second, "another copy of the game");
+
+        remove(home / "tolvanex/LocalSetting");
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+        EXPECT_TRUE(exists(home / "tolvanex/LocalSetting")) << "quitting writes the save";
+        EXPECT_THAT(ReadFile(home / "tolvanex/tolvanex.log"), HasSubstr("[info] ProcedureLogin OnEnter"));
+    }
+}
+
+TEST_F(ProgramTest, RefusesABadLaunchWithOneLineAndChangesNoFile) {
+    const TempFolder files;
+    WriteFile(files / "syntax.json", "{\n\"AdsType\" 1}");
+    WriteFile(files / "member.json", R"({"AdsType": "Loud"})");
+    const struct {
+        std::vector<std::string> options;
+        std::string message, variable = "X=";
+    } cases[] = {
+        {{"--fly"}, "--fly"},
+        {{"--language", "Latin"}, "Latin"},
+        {{"--settings", files / "none.json"}, "none.json"},
+        {{"--settings", files / "syntax.json"}, "syntax.json: parse error at line 2"},
+        {{"--settings", files / "member.json"}, "member.json: AdsType: expected one of None, TapAd, CSJ"},
+        {{"--data-dir", files / "member.json/data"}, "cannot write to the data folder"},
+        {{}, "display", "DISPLAY="},
+        {{}, "OpenGL ES 3", "MESA_GLES_VERSION_OVERRIDE=2.0"},
+    };
+    for (const auto& [options, message, variable] : cases) {
+        SCOPED_TRACE(message);
+        Process game(Command(options, variable));
+        ExpectOneErrorLine(game, message);
+        EXPECT_TRUE(is_empty(home.Get()));
+    }
+}
+
+}  // namespace
