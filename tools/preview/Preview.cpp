@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/Clip.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/render/GlWindow.h"
@@ -19,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int kSheetWidth = 1600, kLargestCell = 520, kSmallestCell = 200, kGap = 2;  // pixels
+constexpr int kClipFrames = 8;
 constexpr float kFieldOfView = 18;
 constexpr float kMargin = 1.2f;
 
@@ -94,7 +96,7 @@ public:
                 placed.Add(point);
             }
             Stage stage(content_, options_.size);
-            stage.ShowSubject(name, yaw);
+            Show(stage, name, yaw);
             stage.Dress(cameraRotation_ * seen.Centre(), cameraRotation_, DistanceToFit(seen.Size()),
                         kFieldOfView, FloorUnder(placed));
             Shoot(stage);
@@ -104,10 +106,15 @@ public:
     std::vector<Picture> cells;
 
 private:
+    void Show(Stage& stage, const std::string& name, float yaw) {
+        SceneObject& subject = stage.ShowSubject(name, yaw);
+        if (!options_.clip.empty()) missingParts_ = stage.PlayClip(subject, options_.clip);
+    }
+
     /// Plays it through unseen, to find the room that it takes at any of the times.
     Stage::Survey Rehearse(const std::string& name, float yaw) {
         Stage stage(content_, options_.size);
-        stage.ShowSubject(name, yaw);
+        Show(stage, name, yaw);
         Stage::Survey all;
         for (const double time : options_.times) {
             stage.AdvanceTo(time);
@@ -129,6 +136,7 @@ private:
             "row {} column {}: {}, {} triangles, {} meshes, {:.2f} x {:.2f} x {:.2f}, lowest y {:.2f}\n",
             place.quot + 1, place.rem + 1, name, survey.triangles, survey.meshes, bounds.Size().x,
             bounds.Size().y, bounds.Size().z, bounds.low.y);
+        for (const std::string& path : missingParts_) fmt::print("    it has no \"{}\" for the clip\n", path);
     }
 
     /// What dips a little is meant to be sunk in; what hangs far below its origin is a limb.
@@ -156,7 +164,18 @@ private:
     Quat cameraRotation_;
     GlWindow window_;
     Renderer renderer_;
+    std::set<std::string> missingParts_;  // of the last subject
 };
+
+std::vector<double> DefaultTimes(ContentFolder& content, const std::string& clipName) {
+    if (clipName.empty()) return {0};
+    const auto clip = content.Require<Clip>(clipName);
+    // A loop's end would only repeat its start.
+    const int steps = clip->loop ? kClipFrames : kClipFrames - 1;
+    std::vector<double> times;
+    for (int i = 0; i < kClipFrames; ++i) times.push_back(double{clip->length} * i / steps);
+    return times;
+}
 
 void PickLayout(PreviewOptions& options) {
     const int strip =
@@ -175,6 +194,7 @@ void PickLayout(PreviewOptions& options) {
 Picture DrawPreview(PreviewOptions options) {
     ContentFolder content(options.content);
     options.subjects = ExpandPatterns(content, options.subjects);
+    if (options.times.empty()) options.times = DefaultTimes(content, options.clip);
     std::ranges::sort(options.times);
     PickLayout(options);
 

@@ -14,8 +14,9 @@ struct PreviewOptions {
     int columns = 0;     // 0 picks
     std::vector<float> yaws{25};
     float pitch = 58;
-    float span = 0;  // units across a cell; 0 fits each subject
-    std::vector<double> times{0};
+    float span = 0;             // units across a cell; 0 fits each subject
+    std::string clip;           // for each subject to play
+    std::vector<double> times;  // none picks the start, or frames through the clip
 };
 
 /// A sheet with a cell for each subject, yaw and time, in that order. Prints what each subject costs.

@@ -1,7 +1,6 @@
 #include "preview/Stage.h"
 
-#include <set>
-
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/graphics/Camera.h"
@@ -73,6 +72,20 @@ SceneObject& Stage::ShowSubject(const std::string& name, float yaw) {
     }
     turntable.Add<MeshRenderer>().mesh = content_.Require<Mesh>(name);
     return turntable;
+}
+
+std::set<std::string> Stage::PlayClip(SceneObject& subject, const std::string& name) {
+    const auto clip = content_.Require<Clip>(name);
+    ClipPlayer* player = subject.GetInChildren<ClipPlayer>();
+    if (!player) player = &subject.Add<ClipPlayer>();
+    player->StopAll();
+    player->Play(clip, {.fade = 0});
+
+    std::set<std::string> missing;
+    for (const Track& track : clip->tracks) {
+        if (!player->Object().Find(track.path)) missing.insert(track.path);
+    }
+    return missing;
 }
 
 void Stage::Dress(const Vec3& focus, const Quat& cameraRotation, float distance, float fieldOfView,

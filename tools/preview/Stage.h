@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     void ShowScene(const std::string& name);
     /// The template of that name or else the model, turned by `yaw` from facing the camera.
     engine::SceneObject& ShowSubject(const std::string& name, float yaw);
+    /// On the subject's first player, or else on its root. Returns the paths that the body lacks.
+    std::set<std::string> PlayClip(engine::SceneObject& subject, const std::string& name);
     /// Adds the ground, the dungeon's light and a camera.
     void Dress(const engine::Vec3& focus, const engine::Quat& cameraRotation, float distance,
                float fieldOfView, float floorHeight);

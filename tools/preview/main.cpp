@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     app.add_option("--pitch", options.pitch, "Degrees that the camera looks down")->capture_default_str();
     app.add_option("--span", options.span, "Units across a cell, in place of fitting each subject");
     app.add_option("--time", options.times, "Seconds to run first; several give a strip")->delimiter(',');
+    app.add_option("--clip", options.clip, "A clip for each subject to play, shown as a strip");
     CLI11_PARSE(app, argc, argv);
     if (!size.empty()) options.size = {size.front(), size.back()};
 

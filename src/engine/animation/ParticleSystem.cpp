@@ -49,7 +49,7 @@ void ParticleSystem::Emit(float seconds) {
     const double end = settings.loop ? std::numeric_limits<double>::max() : settings.duration;
     const double emitting = std::clamp(time_ + seconds, 0.0, end) - std::clamp(time_, 0.0, end);
     time_ += seconds;
-    if (time_ >= nextBurst_) {
+    if (time_ >= nextBurst_ && nextBurst_ < end) {
         nextBurst_ += settings.duration;
         for (int i = 0; i < settings.burst; ++i) Spawn(0, seconds);
     }
@@ -74,9 +74,9 @@ void ParticleSystem::Spawn(float earlier, float seconds) {
 
 void ParticleSystem::Collide(Particle& particle, const Vec3& way, std::vector<Hit>& hits) const {
     const ParticleCollision& collision = *settings.collision;
-    const auto cast = Physics::SphereCast(particle.position - way, collision.radius, way, glm::length(way),
-                                          collision.layers,
-                                          collision.triggers ? Include::TriggersToo : Include::Solids);
+    const auto cast =
+        Physics::SphereCast(particle.position - way, collision.radius, way, glm::length(way),
+                            collision.layers, collision.triggers ? Include::TriggersToo : Include::Solids);
     if (!cast) return;
     particle.age = particle.life;
     const Handle<SceneObject> object = cast->collider->Object();
@@ -86,7 +86,8 @@ void ParticleSystem::Collide(Particle& particle, const Vec3& way, std::vector<Hi
 }
 
 bool ParticleSystem::IsTreeDone() const {
-    return IsDone() && std::ranges::all_of(Object().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsDone);
+    return IsDone() &&
+           std::ranges::all_of(Object().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsDone);
 }
 
 void ParticleSystem::Draw(DrawList& list) const {

@@ -8,7 +8,8 @@ namespace {
 class ParticleTest : public WorldTest {
 protected:
     ParticleSystem& Emitter(const std::string& fields) {
-        return Spawn(R"({"position": [0, 10, 0], "ParticleSystem": {)" + fields + "}}").Require<ParticleSystem>();
+        return Spawn(R"({"position": [0, 10, 0], "ParticleSystem": {)" + fields + "}}")
+            .Require<ParticleSystem>();
     }
 };
 
@@ -25,7 +26,7 @@ struct Recording : DrawList {
 
 TEST_F(ParticleTest, BurstsAndRatesKeepToTheirCycles) {
     const std::pair<const char*, int> cases[] = {
-        {R"("burst": 5)", 5},
+        {R"("burst": 5, "duration": 0.3)", 5},
         {R"("burst": 5, "duration": 0.001)", 5},
         {R"("burst": 5, "duration": 0.4, "loop": true)", 15},
         {R"("burst": 5, "delay": 1.5)", 0},
@@ -41,8 +42,10 @@ TEST_F(ParticleTest, BurstsAndRatesKeepToTheirCycles) {
 
 TEST_F(ParticleTest, ParticlesFlyFadeAndFollowOnlyWhenLocal) {
     for (const bool local : {false, true}) {
-        ParticleSystem& system = Emitter(fmt::format(R"("burst": 1, "life": 2, "speed": 3, "gravity": 2, "size": 4,
-            "sizeOverLife": [1, 0], "colorOverLife": ["#ffffff", "#ffffff00"], "local": {})", local));
+        ParticleSystem& system =
+            Emitter(fmt::format(R"("burst": 1, "life": 2, "speed": 3, "gravity": 2, "size": 4,
+            "sizeOverLife": [1, 0], "colorOverLife": ["#ffffff", "#ffffff00"], "local": {})",
+                                local));
         RunFrames();
         system.Object().SetPosition({5, 10, 0});
         RunFor(1);
