@@ -35,7 +35,9 @@ public:
     void SetWorldCamera(Handle<Camera> camera) { worldCamera_ = camera; }
     Handle<Camera> WorldCamera() const { return worldCamera_; }
 
-    Placement Place() const;
+    Placement Place() const { return PlacementOf(Object()); }
+    /// Whether the canvas above `child` shows it: it is active and no canvas of its own.
+    static bool Shows(const SceneObject& child) { return child.IsActiveSelf() && !child.Get<Canvas>(); }
 
     void Describe(Fields& fields) override;
 

@@ -36,6 +36,11 @@ struct Spot {
     Vec2 fraction{0.5f};
 };
 
+/// A straight cut through a plane: what lies behind the normal falls away.
+struct Cut {
+    Vec2 point, normal;
+};
+
 /// Takes points from one plane to another.
 struct Affine {
     Vec2 x{1, 0}, y{0, 1}, origin{0};

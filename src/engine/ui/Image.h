@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/content/Fields.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -27,11 +29,15 @@ public:
     /// Clamped to 0..1.
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
-    void Paint(Painter& painter, const Area& area) const override;
+    void Paint(Painter& painter, const Area& room) const override;
     void Describe(Fields& fields) override;
 
 private:
-    void PaintSliced(Painter& painter, Area area) const;
+    void PaintFilled(Painter& painter, Area area) const;
+    void PaintCut(Painter& painter, const Area& area, std::span<const Cut> cuts) const;
+    void PaintSliced(Painter& painter, const Area& area, std::span<const Cut> cuts) const;
+    /// How much of their own size the borders get in a rectangle of that size.
+    float BorderScale(Vec2 size) const;
 
     float fillAmount_ = 1;
 };

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// An on-screen stick whose base floats to wherever a finger lands in the object's rectangle. The
+/// An on-screen stick whose ring floats to wherever a finger lands in the object's rectangle. The
 /// direction keys deflect it too.
 class Joystick : public Control {
 public:
@@ -28,8 +28,8 @@ private:
     void OnDrag(Vec2 position) override;
     void OnRelease() override;
 
-    Handle<Rect> base_, knob_;
-    Vec2 rest_{0};        // the base's anchored position while no finger is down
+    Handle<Rect> ring_, knob_;
+    Vec2 rest_{0};        // the ring's anchored position while no finger is down
     Vec2 origin_{0};      // where the finger landed, in screen pixels
     Vec2 deflection_{0};  // by the finger
 };

@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ private:
     struct Cell {
         Handle<SceneObject> object;
         int index = kSpare;
+        bool stale = false;  // to be rendered anew
     };
 
     void Awake() override;
@@ -65,15 +67,15 @@ private:
     void Coast();
     void ShowItems();
     void AddCell();
-    Cell& TakeSpareCell();
-    void Place(const Cell& cell, Vec2 view) const;
+    void ShowItem(int index, Vec2 view);
+    void Place(Rect& cell, int index, Vec2 view) const;
     Vec2 ViewSize() const;
     int Axis() const { return direction == ScrollDirection::Vertical ? 1 : 0; }
     float Pitch() const { return cellSize_[Axis()] + spacing[Axis()]; }
     float Length() const;
     float MaxOffset() const;
 
-    Handle<SceneObject> content_;  // the cells' parent, as large as the list
+    Handle<SceneObject> content_;  // the cells' parent, when that is not the list itself
     Ref<Template> template_;
     Owner rendererOwner_;
     Renderer renderer_;

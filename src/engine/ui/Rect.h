@@ -20,7 +20,7 @@ public:
     Area anchor{Vec2(0.5f), Vec2(0.5f)};
     /// Kept free at the sides along which it stretches.
     Borders margin;
-    /// Layout pixels, added to what the anchor spans.
+    /// Layout pixels; it counts only along an axis that does not stretch.
     Vec2 size{0};
     Vec2 pivot{0.5f};
     /// Covers the window, whatever its parents do.

@@ -32,6 +32,7 @@ public:
     /// Takes a smaller font, down to half the size, when the text does not fit.
     bool shrink = true;
 
+    void SetText(std::string value) { text = std::move(value); }
     /// The text as it is set in the object's present rectangle.
     const TextLayout& Layout() const;
 

@@ -26,6 +26,18 @@ public:
     virtual bool CatchesPointer() const { return false; }
 };
 
+/// Visits the object's enabled widgets in the order they were added.
+template <class Visitor>
+void ForEachWidget(const SceneObject& object, Visitor&& visit) {
+    for (const auto& component : object.Components()) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (widget && widget->IsLive()) visit(*widget);
+    }
+}
+
+/// What the object's own widgets do together.
+Influence InfluenceOf(const SceneObject& object);
+
 /// A widget with a colour.
 class Graphic : public Widget {
 public:

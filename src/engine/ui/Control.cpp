@@ -1,0 +1,29 @@
+#include "engine/ui/Control.h"
+
+#include "engine/content/Fields.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kHeldScale = 0.95f;
+constexpr Color kHeldTint{0.86f, 0.84f, 0.9f};
+constexpr Color kDisabledTint{0.52f, 0.5f, 0.6f};
+
+}  // namespace
+
+void Pressable::Exert(Influence& influence) const {
+    if (!interactable) {
+        influence.tint = influence.tint * kDisabledTint;
+    } else if (held_ && dips) {
+        influence.tint = influence.tint * kHeldTint;
+        influence.scale *= kHeldScale;
+    }
+}
+
+void Pressable::Describe(Fields& fields) {
+    fields("interactable", interactable);
+    fields("dips", dips);
+}
+
+}  // namespace engine
