@@ -33,3 +33,9 @@ target_link_libraries(engine_libraries INTERFACE
 
 add_library(game_libraries INTERFACE)
 target_link_libraries(game_libraries INTERFACE CLI11::CLI11 pugixml::pugixml PkgConfig::ZIP)
+
+set(TOLVANEX_FONT "" CACHE FILEPATH "The screens' font, where wqy-microhei.ttc is not in a usual place")
+if(TOLVANEX_FONT)
+    set_source_files_properties(src/engine/ui/Typeface.cpp PROPERTIES
+        COMPILE_DEFINITIONS "ENGINE_FONT_FILE=\"${TOLVANEX_FONT}\"")
+endif()
