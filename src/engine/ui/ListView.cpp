@@ -148,7 +148,8 @@ void ListView::Place(Rect& cell, int index, Vec2 view) const {
     const Vec2 lean(align.fraction.x, 1 - align.fraction.y);
     const float lane = cellSize_[across] + spacing[across];
     Vec2 corner;
-    corner[along] = std::max(view[along] - Length(), 0.0f) * lean[along] + padding - offset_ + index / lanes * Pitch();
+    corner[along] =
+        std::max(view[along] - Length(), 0.0f) * lean[along] + padding - offset_ + index / lanes * Pitch();
     corner[across] = (view[across] - lanes * lane + spacing[across]) * lean[across] + index % lanes * lane;
 
     const Area area = cell.AreaIn(view);

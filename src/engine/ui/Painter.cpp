@@ -78,9 +78,8 @@ void Painter::PaintObject(const SceneObject& object, Placement placement, State 
     if (state.tint.a < kInvisible || state.clip.IsEmpty()) return;
 
     state_ = state;
-    ForEachWidget(object, [&](const Widget& widget) {
-        Guard(widget, [&] { widget.Paint(*this, placement.area); });
-    });
+    ForEachWidget(object,
+                  [&](const Widget& widget) { Guard(widget, [&] { widget.Paint(*this, placement.area); }); });
     for (const SceneObject* child : object.Children()) {
         if (Canvas::Shows(*child)) PaintObject(*child, PlaceChild(*child, placement), state);
     }

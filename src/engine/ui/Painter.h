@@ -50,7 +50,9 @@ public:
     // For widgets. Areas are in the space of the object being painted, and a picture is a part of the
     // atlas that holds until the next one is asked for.
 
-    bool IsInView(const Area& area) const { return !state_.toScreen.Bounds(area).Within(state_.clip).IsEmpty(); }
+    bool IsInView(const Area& area) const {
+        return !state_.toScreen.Bounds(area).Within(state_.clip).IsEmpty();
+    }
     Area PlainPicture();
     /// Sharp when shown at `scale` times the sprite's own size.
     Area PictureOf(const Ref<Sprite>& sprite, float scale);

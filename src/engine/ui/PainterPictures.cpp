@@ -11,7 +11,7 @@ constexpr float kLeastWorldDensity = 0.125f;
 constexpr float kMaxSpriteScale = 4;
 constexpr float kMaxSpriteShare = 0.125f;  // of the atlas
 // Smaller letters are drawn at twice their size, which keeps them sharp between two pixels.
-constexpr float kOversampledBelow = 40;  // pixels
+constexpr float kOversampledBelow = 40;    // pixels
 constexpr float kMaxLetterShare = 0.125f;  // of the atlas's side
 constexpr float kSpreadSteps = 8;          // to a pixel
 
@@ -57,7 +57,8 @@ Area Painter::PictureOf(const Ref<Sprite>& sprite, float scale) {
     const int width = static_cast<int>(std::max(1.0f, std::round(size.x * pixels)));
 
     if (const auto widths = sprites_.find(sprite); widths != sprites_.end()) {
-        if (const auto known = widths->second.find(width); known != widths->second.end()) return known->second;
+        if (const auto known = widths->second.find(width); known != widths->second.end())
+            return known->second;
     }
     const Area picture = Store(sprite->Rasterise(width));
     return sprites_[sprite][width] = picture;
@@ -82,7 +83,8 @@ void Painter::DrawLetter(char32_t code, Vec2 pen, const Lettering& lettering) {
     if (pixels < kOversampledBelow) pixels *= 2;
     pixels = std::clamp(std::round(pixels), 1.0f, kMaxLetterShare * AtlasSide());
     const float unit = lettering.size / pixels;
-    const Letter& letter = LetterOf(code, static_cast<int>(pixels), std::min(lettering.spread / unit, pixels / 2));
+    const Letter& letter =
+        LetterOf(code, static_cast<int>(pixels), std::min(lettering.spread / unit, pixels / 2));
 
     Affine toScreen = state_.toScreen * Affine{{unit, 0}, {unit * lettering.slant, unit}, pen};
     if (Snaps()) toScreen.origin.y = std::round(toScreen.origin.y);

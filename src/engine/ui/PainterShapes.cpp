@@ -36,7 +36,9 @@ struct Polygon {
 
 Bitmap::Pixel Premultiplied(const Color& color) {
     const float alpha = Clamp01(color.a);
-    const auto weigh = [&](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto weigh = [&](float channel) {
+        return static_cast<uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {weigh(color.r), weigh(color.g), weigh(color.b), weigh(1)};
 }
 
@@ -68,7 +70,8 @@ void Painter::Emit(const Affine& toScreen, const Area& area, const Area& picture
         polygon.Add({area.At(corner), picture.At(corner)});
     }
     for (const Cut& cut : cuts) polygon.Apply(cut);
-    for (size_t i = 0; i < polygon.count; ++i) polygon.corners[i].position = toScreen(polygon.corners[i].position);
+    for (size_t i = 0; i < polygon.count; ++i)
+        polygon.corners[i].position = toScreen(polygon.corners[i].position);
     if (shown != bounds) {
         const auto& [min, max] = state_.clip;
         for (const Cut& cut : {Cut{min, {1, 0}}, Cut{min, {0, 1}}, Cut{max, {-1, 0}}, Cut{max, {0, -1}}}) {

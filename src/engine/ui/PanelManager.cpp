@@ -40,7 +40,8 @@ Panel* PanelManager::Find(const std::type_info& type) const {
     return nullptr;
 }
 
-Panel& PanelManager::Open(const std::type_info& type, Attach attach, UILayer layer, const std::string& layout) {
+Panel& PanelManager::Open(const std::type_info& type, Attach attach, UILayer layer,
+                          const std::string& layout) {
     Panel* panel = Find(type);
     if (!panel) panel = &Create(type, attach, layer, layout.empty() ? TypeName(type) : layout);
     if (!Find(type)) return *panel;  // it closed itself in OnInit
@@ -49,7 +50,8 @@ Panel& PanelManager::Open(const std::type_info& type, Attach attach, UILayer lay
     return *panel;
 }
 
-Panel& PanelManager::Create(const std::type_info& type, Attach attach, UILayer layer, const std::string& layout) {
+Panel& PanelManager::Create(const std::type_info& type, Attach attach, UILayer layer,
+                            const std::string& layout) {
     Layout loaded = loader_ ? loader_(layout) : Layout{World::Current().Assets().Find<Template>(layout)};
     if (!loaded.source) throw ContentError(AssetSource::DescribeMissing("layout", layout));
     SceneObject& root = Instantiate(loaded.source, &Root().Child(kLayerNames[static_cast<int>(layer)]));

@@ -38,7 +38,8 @@ const TextLayout& Text::Layout() const {
 }
 
 const TextLayout& Text::LayoutIn(Vec2 room) const {
-    const TextLayout::Settings settings{room, align.fraction, fontSize, 2 * Weight(), lineSpacing, wrap, shrink};
+    const TextLayout::Settings settings{room,        align.fraction, fontSize, 2 * Weight(),
+                                        lineSpacing, wrap,           shrink};
     if (settings != laidSettings_ || text != laidText_) {
         layout_ = TextLayout(text, settings);
         laidSettings_ = settings;

@@ -108,7 +108,8 @@ TextLayout::TextLayout(std::string_view utf8, const Settings& settings) {
 
     Vec2 pen(0, (settings.room.y - height) * settings.align.y + height - kBaseline * size);
     for (const std::u32string_view line : breaker.lines) {
-        pen.x = (settings.room.x - breaker.Width(line) * size) * settings.align.x + settings.tracking * size / 2;
+        pen.x =
+            (settings.room.x - breaker.Width(line) * size) * settings.align.x + settings.tracking * size / 2;
         for (char32_t code : line) {
             if (code > ' ') letters.push_back({code, pen});
             pen.x += breaker.Advance(code) * size;

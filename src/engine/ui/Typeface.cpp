@@ -113,7 +113,9 @@ Typeface::Glyph Typeface::Rasterise(char32_t code, int size, float spread) {
     Glyph glyph{Bitmap(ink.w + 2 * rim, ink.h + 2 * rim), {ink.x - rim - penX, penY - ink.y - ink.h - rim}};
     for (int y = 0; y < ink.h; ++y) {
         for (int x = 0; x < ink.w; ++x) {
-            const auto at = [&](int dx, int dy) { return CoverageAt(*surface, ink.x + x + dx, ink.y + y + dy); };
+            const auto at = [&](int dx, int dy) {
+                return CoverageAt(*surface, ink.x + x + dx, ink.y + y + dy);
+            };
             if (at(0, 0) == 0) continue;
             const bool inside = std::min({at(0, 0), at(-1, 0), at(1, 0), at(0, -1), at(0, 1)}) == 255;
             Stamp(glyph.bitmap, x + rim, y + rim, (inside ? 0 : spread) + at(0, 0) / 255.0f);

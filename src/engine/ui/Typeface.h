@@ -13,7 +13,7 @@ class Typeface {
 public:
     /// A letter's picture in white.
     struct Glyph {
-        Bitmap bitmap;    // empty for a letter without ink
+        Bitmap bitmap;   // empty for a letter without ink
         Vec2 corner{0};  // its bottom-left corner, in pixels from the pen
     };
 

@@ -51,7 +51,8 @@ void UiSystem::Remove(Canvas& canvas) {
 std::vector<const Canvas*> UiSystem::ScreenCanvases() const {
     std::vector<const Canvas*> canvases;
     for (const Handle<Canvas>& canvas : screenCanvases_) canvases.push_back(canvas.Get());
-    std::ranges::sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->order, canvas->Id()); });
+    std::ranges::sort(canvases, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->order, canvas->Id()); });
     return canvases;
 }
 

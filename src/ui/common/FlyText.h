@@ -31,5 +31,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    void OnClose() override { _timer.Cancel(); }
+
     engine::Timer _timer;
 };

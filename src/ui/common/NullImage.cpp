@@ -1,0 +1,5 @@
+#include "ui/common/NullImage.h"
+
+#include "engine/scene/ComponentType.h"
+
+ENGINE_COMPONENT(NullImage);
