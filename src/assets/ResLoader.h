@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "assets/ObjectPool.h"
+#include "assets/res/ResTable.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Timer.h"
 
@@ -15,9 +15,6 @@ namespace engine {
 class SceneObject;
 class Sprite;
 }  // namespace engine
-
-class Res;
-class ResSearchKeys;
 
 /// A client of the resource kit: loads assets by name, in any case, and keeps them and their bundles
 /// loaded until it is given back. It owns the listeners handed to it, which end when it lets go.
@@ -83,6 +80,8 @@ private:
                                              std::string_view type);
     void Queue(std::string_view ownerBundle, std::string_view name, std::string_view type, Listener listener,
                bool lastOrder);
+    /// The resource that this loader now holds for the keys; none for an unknown name.
+    ResPtr Hold(const ResSearchKeys& keys, bool lastOrder);
     ResPtr FindResInArray(const ResSearchKeys& keys) const;
     void AddRes2Array(const ResPtr& res, bool lastOrder);
     void DoLoadAsync();
@@ -92,13 +91,12 @@ private:
     void OnRecycled() { ReleaseAllRes(); }
 
     std::vector<engine::Handle<engine::SceneObject>> mObject2Unload;
-    std::vector<ResPtr> mResList;
+    ResTable mResList;
     std::deque<ResPtr> mWaitLoadList;
     engine::Action mListener;
     int mLoadingCount = 0;                 // waiting or started
     engine::Lifetime mCallbackRecordList;  // owns every listener that this loader put on a resource
     std::vector<std::string> tempDepends;
 
-    std::unordered_map<std::string, std::vector<ResPtr>> heldByName_;
-    std::vector<const Res*> started_;
+    std::vector<const Res*> started_;  // loading asynchronously
 };
