@@ -2,6 +2,7 @@
 
 #include "app/framework/Shutdown.h"
 #include "app/procedures/SceneMgr.h"
+#include "assets/ResBridge.h"
 #include "data/save/FileArchiveAccessor.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
@@ -13,8 +14,13 @@ Application::Application(Platform platform, Deployment deployment)
     Log::OpenFile(platform.dataFolder + "/" + FileArchiveAccessor::kLogFile);
     Deployment::Current() = std::move(deployment);
     world_ = std::make_unique<World>(std::move(platform));
+    ResBridgeInit::Run();
     world_->SetSceneList(SceneMgr::BuildList());
     world_->LoadScene(static_cast<int>(SceneName::Start));
+    // This runs late in the first frame. Without a scene the window would stay empty for ever.
+    world_->Post(lifetime_, [this] {
+        if (world_->SceneName().empty()) world_->Quit(EXIT_FAILURE);
+    });
 }
 
 Application::~Application() = default;

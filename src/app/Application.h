@@ -29,4 +29,5 @@ private:
     std::unique_ptr<engine::FolderLock> lock_;
     Finish finish_;
     std::unique_ptr<engine::World> world_;
+    engine::Lifetime lifetime_;
 };

@@ -2,6 +2,8 @@
 
 #include "app/framework/GlobalSetting.h"
 #include "app/procedures/Procedures.h"
+#include "assets/ResLoaderManager.h"
+#include "assets/ResMgr.h"
 #include "data/save/LocalSetting.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
@@ -27,6 +29,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Init() {
+    ResLoaderManager::Instance();
+    ResSystem::Init();
     InitModule();
     InitProcedure();
     DataDottingManager::Instance().Init();

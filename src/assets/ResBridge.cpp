@@ -32,7 +32,8 @@ void FetchBundleOf(std::string_view kind, std::string_view name) {
 
 Ref<AssetBundle> ReadBuiltIns(const Package& package) {
     auto bytes = package.Read(Package::kBuiltInEntry);
-    if (!bytes) throw ContentError("cannot use the package " + package.File(), "it has no built-in resources");
+    if (!bytes)
+        throw ContentError("cannot use the package " + package.File(), "it has no built-in resources");
     return std::make_shared<AssetBundle>(Package::kBuiltInEntry, std::move(*bytes));
 }
 

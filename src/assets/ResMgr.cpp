@@ -70,7 +70,8 @@ bool ResMgr::BeginInit() {
 void ResMgr::Init() {
     if (!BeginInit()) return;
     // The hot update points at the download folder even when it has fetched no config file.
-    if (AssetBundleSettings::LoadAssetResFromStreamingAssetsPath() || !LoadConfigFiles(DownloadedConfigFiles())) {
+    if (AssetBundleSettings::LoadAssetResFromStreamingAssetsPath() ||
+        !LoadConfigFiles(DownloadedConfigFiles())) {
         LoadConfigFiles(PackagedConfigFiles());
     }
 }
@@ -81,7 +82,8 @@ void ResMgr::InitAsync(Owner owner, Action done) {
     const std::string& root = AssetBundleSettings::LoadAssetResFromStreamingAssetsPath()
                                   ? settings.StreamingAssetsPath()
                                   : settings.PersistentDataPath();
-    const std::string folder = settings.GetParentDir(root, 1) + AssetBundleSettings::RELATIVE_AB_ROOT_FOLDER();
+    const std::string folder =
+        settings.GetParentDir(root, 1) + AssetBundleSettings::RELATIVE_AB_ROOT_FOLDER();
     AssetBundleSettings::AssetBundleConfigFile().LoadFromFileAsync(folder + ResDatas::FileName, owner,
                                                                    std::move(done));
 }

@@ -58,5 +58,7 @@ private:
 /// The resource kit's entry at start-up.
 struct ResSystem {
     static void Init() { ResMgr::Init(); }
-    static void InitAsync(engine::Owner owner, engine::Action done) { ResMgr::InitAsync(owner, std::move(done)); }
+    static void InitAsync(engine::Owner owner, engine::Action done) {
+        ResMgr::InitAsync(owner, std::move(done));
+    }
 };

@@ -31,3 +31,8 @@ std::string GameTest::ReadSave() const {
 void GameTest::WriteSave(const std::string& text) const {
     WriteFile(dataFolder / kSaveFile, text);
 }
+
+void GameTest::Override(const std::string& file, const std::string& text) {
+    overrides_[file] = text;
+    WriteOverrides(overrides_, SourcePath("content"), platform.packageFile, dataFolder.Get());
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "pack/Overrides.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
@@ -26,6 +27,9 @@ protected:
     /// For the next launch to find.
     void WriteSave(const std::string& text) const;
 
+    /// Replaces or adds a source such as "tables/Role.json" for the next launch, as a patch would.
+    void Override(const std::string& file, const std::string& text);
+
     LogCapture log;
     TempFolder dataFolder;
 
@@ -35,5 +39,6 @@ protected:
     int dayOfMonth = 15;
 
 private:
+    SourceChanges overrides_;
     std::unique_ptr<Application> application_;
 };

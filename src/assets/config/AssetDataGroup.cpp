@@ -7,7 +7,8 @@
 
 using namespace engine;
 
-AssetDataGroup::AssetDataGroup(const SerializeData& data) : m_Key(data.mKey), mABUnitArray(data.mAbUnitArray) {
+AssetDataGroup::AssetDataGroup(const SerializeData& data)
+    : m_Key(data.mKey), mABUnitArray(data.mAbUnitArray) {
     for (const AssetData& entry : data.mAssetDataArray) AddAssetData(entry);
 }
 

@@ -9,7 +9,8 @@ const AssetData* AssetDataTable::GetAssetDataByResSearchKeys(const ResSearchKeys
     const int16_t code = ObjectAssetTypeCode::ToIndexCode(resSearchKeys.AssetType);
     const AssetData* first = nullptr;
     for (const AssetData& data : named->second) {
-        if (!resSearchKeys.OwnerBundle.empty() && data.mOwnerBundleName != resSearchKeys.OwnerBundle) continue;
+        if (!resSearchKeys.OwnerBundle.empty() && data.mOwnerBundleName != resSearchKeys.OwnerBundle)
+            continue;
         if (code == 0 || data.mAssetObjectTypeCode == code) return &data;
         if (!first) first = &data;
     }

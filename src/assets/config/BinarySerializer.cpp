@@ -13,7 +13,8 @@ using namespace nrbf;
 
 namespace {
 
-constexpr std::string_view kLibrary = "Halvorn.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kLibrary =
+    "Halvorn.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 constexpr Member kAssetMembers[] = {
     {"mAssetName", BinaryType::String},
@@ -128,14 +129,16 @@ private:
     std::string BundleName(const Value& value) const {
         const std::string name = Text(value);
         const bool leaves = name.starts_with('/') || name.find('\\') != name.npos ||
-                            name.find('\0') != name.npos || std::ranges::count(engine::Split(name, '/'), "..");
+                            name.find('\0') != name.npos ||
+                            std::ranges::count(engine::Split(name, '/'), "..");
         if (leaves) Fail(fmt::format("the bundle name \"{}\" leaves its folder", name));
         return name;
     }
 
     template <class T>
     T Number(const Value& value) const {
-        if (value.kind != Value::Kind::Integer || !std::in_range<T>(value.number)) Fail("a number is expected");
+        if (value.kind != Value::Kind::Integer || !std::in_range<T>(value.number))
+            Fail("a number is expected");
         return static_cast<T>(value.number);
     }
 

@@ -58,7 +58,14 @@ enum class Primitive : uint8_t {
     UInt64,
 };
 
-enum class ArrayShape : uint8_t { Single, Jagged, Rectangular, SingleOffset, JaggedOffset, RectangularOffset };
+enum class ArrayShape : uint8_t {
+    Single,
+    Jagged,
+    Rectangular,
+    SingleOffset,
+    JaggedOffset,
+    RectangularOffset
+};
 
 inline constexpr int32_t kMajorVersion = 1, kMinorVersion = 0;
 

@@ -9,7 +9,7 @@ namespace {
 
 // In the order of their codes, from 1.
 constexpr std::array<std::string_view, ObjectAssetTypeCode::TextAsset> kKinds{
-    "template", "audio", "sprite", "scene", "atlas", "mesh", "texture", "text"};
+    "template", "audio", "sprite", "scene", "atlas", "model", "texture", "text"};
 
 }  // namespace
 

@@ -75,7 +75,8 @@ void ResDatas::SetSerializeData(const SerializeData& data) {
     if (data.mAssetDataGroup.empty()) return;
     // A lookup before any file was loaded leaves an empty index, which must not stand in for a file's.
     const bool isFirst = !mAssetDataTable || mAllAssetDataGroup.empty();
-    for (const auto& group : data.mAssetDataGroup | std::views::reverse) mAllAssetDataGroup.emplace_back(group);
+    for (const auto& group : data.mAssetDataGroup | std::views::reverse)
+        mAllAssetDataGroup.emplace_back(group);
     if (!isFirst) return;
     mAssetDataTable.emplace();
     for (const auto& group : data.mAssetDataGroup) {

@@ -16,8 +16,8 @@ Pooled<AssetBundleRes> AssetBundleRes::Allocate(const std::string& name) {
 
 engine::Ref<engine::Asset> AssetBundleRes::Read() {
     mUnloadFlag = true;
-    auto bytes =
-        ResServices::Get<IZipFileHelper>().OpenReadStream(AssetBundleSettings::AssetBundleName2Url(mAssetName));
+    auto bytes = ResServices::Get<IZipFileHelper>().OpenReadStream(
+        AssetBundleSettings::AssetBundleName2Url(mAssetName));
     if (!bytes) return nullptr;
     const auto bundle = std::make_shared<engine::AssetBundle>(mAssetName, std::move(*bytes));
     ResBridge::Library->Add(bundle);
@@ -25,7 +25,8 @@ engine::Ref<engine::Asset> AssetBundleRes::Read() {
 }
 
 std::string AssetBundleRes::DescribeFailure(bool wasRequested) const {
-    return (wasRequested ? "AssetBundleCreateRequest Not Done! Path:" : "Failed Load AssetBundle:") + mAssetName;
+    return (wasRequested ? "AssetBundleCreateRequest Not Done! Path:" : "Failed Load AssetBundle:") +
+           mAssetName;
 }
 
 bool AssetBundleRes::UnloadImage(bool flag) {

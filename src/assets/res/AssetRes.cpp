@@ -24,7 +24,8 @@ Pooled<AssetBundleSceneRes> AssetBundleSceneRes::Allocate(const std::string& nam
     return res;
 }
 
-void AssetRes::Init(const std::string& name, const std::string& ownerBundleName, const std::string& assetType) {
+void AssetRes::Init(const std::string& name, const std::string& ownerBundleName,
+                    const std::string& assetType) {
     mAssetName = name;
     OwnerBundleName = ownerBundleName;
     AssetType = assetType;
@@ -70,7 +71,8 @@ Ref<engine::Asset> AssetRes::Read() {
 }
 
 std::string AssetRes::DescribeFailure(bool wasRequested) const {
-    return "Failed Load Asset:" + mAssetName + (wasRequested ? "" : ":" + AssetType + ":" + AssetBundleName());
+    return "Failed Load Asset:" + mAssetName +
+           (wasRequested ? "" : ":" + AssetType + ":" + AssetBundleName());
 }
 
 void AssetRes::OnReleaseRes() {

@@ -19,11 +19,15 @@ struct ResourcesResCreator : IResCreator {
         res->AssetType = keys.AssetType;
         return res;
     }
-    static bool IsUrl(const ResSearchKeys& keys) { return keys.AssetName.starts_with(ResourcesRes::kUrlPrefix); }
+    static bool IsUrl(const ResSearchKeys& keys) {
+        return keys.AssetName.starts_with(ResourcesRes::kUrlPrefix);
+    }
 };
 
 struct AssetBundleResCreator : IResCreator {
-    bool Match(const ResSearchKeys& keys) const override { return keys.AssetType == engine::AssetBundle::kKind; }
+    bool Match(const ResSearchKeys& keys) const override {
+        return keys.AssetType == engine::AssetBundle::kKind;
+    }
     std::shared_ptr<Res> Create(const ResSearchKeys& keys) const override {
         return AssetBundleRes::Allocate(keys.AssetName);
     }
