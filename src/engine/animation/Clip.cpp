@@ -94,6 +94,10 @@ void Clip::ReadObject(std::string_view path, const Field& field) {
         const ChannelCurves curves(fields, names, loop);
         if (!curves.Empty()) tracks.push_back({std::string(path), names.channel, Sample(length, curves)});
     }
+    if (const auto opacity = fields.Take("opacity")) {
+        const auto factor = [curve = Curve(*opacity, loop, 1)](float time) { return Vec4(curve.At(time).x); };
+        tracks.push_back({std::string(path), Channel::Opacity, Sample(length, factor)});
+    }
     if (const auto active = fields.Take("active")) {
         const auto span = active->As<Vec2>();
         const auto isOn = [span](float time) { return Vec4(time >= span.x && time <= span.y); };

@@ -12,11 +12,11 @@ class Field;
 class Fields;
 
 /// The side of an object that a track drives.
-enum class Channel { Position, Rotation, Scale, Active };
+enum class Channel { Position, Rotation, Scale, Opacity, Active };
 
 /// One channel of one object over the length of a clip.
 struct Track {
-    /// An offset, a quaternion's x, y, z and w, a factor or a flag in x, at a time from 0 to 1.
+    /// An offset, a quaternion's x, y, z and w, factors or a flag, at a time from 0 to 1.
     Vec4 At(float time) const {
         const int steps = static_cast<int>(samples.size()) - 1;
         const float place = time * steps;

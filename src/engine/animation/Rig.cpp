@@ -1,6 +1,7 @@
 #include "engine/animation/Rig.h"
 
-#include "engine/scene/SceneObject.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,14 @@ Vec4 ToVec4(const Quat& q) {
     return {q.x, q.y, q.z, q.w};
 }
 
-Vec4 Blend(Channel channel, const Vec4& from, const Vec4& to, float t) {
+/// None for an object that has nothing to fade.
+float* OpacityOf(const SceneObject& object) {
+    if (auto* group = object.Get<Group>()) return &group->opacity;
+    auto* renderer = object.Get<MeshRenderer>();
+    return renderer ? &renderer->material.tint.a : nullptr;
+}
+
+Vec4 Crossfade(Channel channel, const Vec4& from, const Vec4& to, float t) {
     if (channel == Channel::Active) return to;
     const bool longWayRound = channel == Channel::Rotation && glm::dot(from, to) < 0;
     return glm::mix(longWayRound ? -from : from, to, t * (2 - t));
@@ -26,6 +34,7 @@ Vec4 Rig::Joint::Read() const {
         case Channel::Position: return {object->LocalPosition(), 0};
         case Channel::Rotation: return ToVec4(object->LocalRotation());
         case Channel::Scale: return {object->LocalScale(), 0};
+        case Channel::Opacity: return Vec4(OpacityOf(*object) ? *OpacityOf(*object) : 1);
         case Channel::Active: break;
     }
     return Vec4(object->IsActiveSelf());
@@ -36,6 +45,9 @@ void Rig::Joint::Write(const Vec4& value) const {
         case Channel::Position: return object->SetLocalPosition(value);
         case Channel::Rotation: return object->SetLocalRotation(ToQuat(glm::normalize(value)));
         case Channel::Scale: return object->SetLocalScale(value);
+        case Channel::Opacity:
+            if (float* opacity = OpacityOf(*object)) *opacity = Clamp01(value.x);
+            return;
         case Channel::Active: return object->SetActive(value.x > 0.5f);
     }
 }
@@ -47,7 +59,8 @@ Vec4 Rig::Joint::Target(const Times& times) const {
     switch (channel) {
         case Channel::Position: return rest + value;
         case Channel::Rotation: return ToVec4(ToQuat(rest) * ToQuat(value));
-        case Channel::Scale: return rest * value;
+        case Channel::Scale:
+        case Channel::Opacity: return rest * value;
         case Channel::Active: break;
     }
     return value;
@@ -100,7 +113,7 @@ bool Rig::Pose(const Times& times, float elapsed) {
         Vec4 value = joint.Target(times);
         joint.faded += elapsed;
         if (joint.faded < joint.fade) {
-            value = Blend(joint.channel, joint.from, value, joint.faded / joint.fade);
+            value = Crossfade(joint.channel, joint.from, value, joint.faded / joint.fade);
             fading = true;
         } else {
             joint.held = joint.TopLayer() < 0;

@@ -1,4 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Widget.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -78,6 +80,17 @@ TEST_F(ClipTest, PosesAreRelativeToRestAndMissingPartsAreSkipped) {
     EXPECT_THAT(arm.Up(), IsNear(kRight, 1e-4f));
     EXPECT_THAT(arm.LocalScale(), IsNear(Vec3(4, 8, 4), 1e-4f));
     EXPECT_TRUE(leg.IsActive());
+}
+
+TEST_F(ClipTest, OpacityFadesGroupsAndMeshes) {
+    auto& group = arm.Add<Group>();
+    auto& renderer = leg.Add<MeshRenderer>();
+    renderer.material.tint.a = 0.5f;
+    player.Play(MakeClip("Fade", R"({"length": 1, "tracks":
+        {".": {"opacity": 0}, "Arm": {"opacity": {"ramp": -1}}, "Leg": {"opacity": 0.5}}})"));
+    RunFor(0.4);
+    EXPECT_NEAR(group.opacity, 0.6, 1e-3);
+    EXPECT_EQ(renderer.material.tint.a, 0.25f);
 }
 
 TEST_F(ClipTest, APlayingClipRunsOnAndAnEndedOneHoldsThenRestarts) {
