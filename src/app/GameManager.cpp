@@ -4,6 +4,7 @@
 #include "app/procedures/Procedures.h"
 #include "assets/ResLoaderManager.h"
 #include "assets/ResMgr.h"
+#include "data/config/ConfigManager.h"
 #include "data/save/LocalSetting.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
@@ -31,6 +32,7 @@ void GameManager::Awake() {
 void GameManager::Init() {
     ResLoaderManager::Instance();
     ResSystem::Init();
+    ConfigManager::Instance().Init();
     InitModule();
     InitProcedure();
     DataDottingManager::Instance().Init();
