@@ -37,7 +37,11 @@ SceneObject& BuildAsleep(const Template& source, Filter keeps, SceneObject* pare
 
 class Surveyor final : public DrawList {
 public:
-    explicit Surveyor(const Quat& cameraRotation) { cameraRotation_ = cameraRotation; }
+    explicit Surveyor(const Quat& cameraRotation) {
+        constexpr float kFarOff = 1000;
+        cameraPosition_ = cameraRotation * kForward * -kFarOff;
+        cameraRotation_ = cameraRotation;
+    }
 
     void Add(const Ref<Mesh>& mesh, const Material&, const Mat4& matrix, const Color&) override {
         if (!mesh) return;

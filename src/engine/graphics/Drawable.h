@@ -21,11 +21,13 @@ public:
     void AddFacingCamera(const Ref<Mesh>& mesh, const Material& material, const Vec3& position,
                          const Vec3& scale, float roll = 0, const Color& color = {});
 
+    const Vec3& CameraPosition() const { return cameraPosition_; }
     const Quat& CameraRotation() const { return cameraRotation_; }
 
 protected:
     ~DrawList() = default;
 
+    Vec3 cameraPosition_{0};
     Quat cameraRotation_ = kNoRotation;
 };
 

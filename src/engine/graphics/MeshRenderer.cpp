@@ -14,11 +14,16 @@ void MeshRenderer::Describe(Fields& fields) {
 }
 
 void MeshRenderer::Draw(DrawList& list) const {
-    if (faceCamera) {
-        list.AddFacingCamera(mesh, material, Object().DrawnPosition(), Object().Scale());
-    } else {
-        list.Add(mesh, material, Object().DrawnMatrix());
-    }
+    if (!mesh) return;
+    if (!faceCamera) return list.Add(mesh, material, Object().DrawnMatrix());
+
+    // Drawn nearer, a glow is cut neither by the thing that it surrounds nor by the ground.
+    constexpr float kLead = 0.7f;  // of its radius
+    const Vec3 position = Object().DrawnPosition(), scale = Object().Scale();
+    const Vec3 toCamera = list.CameraPosition() - position;
+    const Vec3 lead = ClampLength(toCamera / 2.0f, kLead * mesh->Radius() * scale.x);
+    const float shrinking = toCamera == Vec3(0) ? 1 : 1 - glm::length(lead) / glm::length(toCamera);
+    list.AddFacingCamera(mesh, material, position + lead, scale * shrinking);
 }
 
 }  // namespace engine

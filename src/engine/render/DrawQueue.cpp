@@ -23,6 +23,7 @@ Vec4 PatternOf(const Material& material, const Mat4& matrix) {
 }  // namespace
 
 DrawQueue::DrawQueue(const View& view) : view_(view) {
+    cameraPosition_ = view.position;
     cameraRotation_ = view.rotation;
     for (const Drawable* drawable : Drawable::Live()) {
         if (drawable->silhouette) silhouetted_.push_back(drawable);

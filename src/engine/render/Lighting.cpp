@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr float kFarthestFocus = 40;  // units ahead, for a camera that does not look down
+constexpr float kFarthestFocus = 60;  // units ahead
+constexpr float kLevelFocus = 10;     // units ahead, for a camera that looks along the ground
 constexpr float kHandOver = 2;        // units over which a light fades before a nearer one takes its place
 
 struct Candidate {
@@ -20,8 +21,8 @@ struct Candidate {
 
 /// Where the middle of the screen meets the ground.
 Vec3 FocusOf(const View& view) {
-    const float ahead = view.forward.y < 0 ? -view.position.y / view.forward.y : kFarthestFocus;
-    return view.position + view.forward * std::clamp(ahead, 0.0f, kFarthestFocus);
+    const float ahead = view.forward.y < 0 ? -view.position.y / view.forward.y : 0;
+    return view.position + view.forward * (ahead > 0 && ahead < kFarthestFocus ? ahead : kLevelFocus);
 }
 
 std::vector<Candidate> NearestFirst(const View& view) {

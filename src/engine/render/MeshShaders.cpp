@@ -14,17 +14,25 @@ uniform vec4 lightPlaces[kPointLights], lightColors[kPointLights];
 uniform vec4 pattern;
 uniform vec2 fog;  // its start, and one over its depth
 
-vec3 LightAt(vec3 position, vec3 normal) {
-    vec3 light = mix(ground, sky, normal.y * 0.5 + 0.5) + sun * max(dot(normal, toSun), 0.0);
+float Brightness(vec3 color) {
+    return dot(color, vec3(0.35, 0.5, 0.15));
+}
+
+// A dusty surface shows a lamp's colour more than its own: amber on violet would only give pink.
+vec3 Light(vec3 own, float dust, vec3 position, vec3 normal) {
+    vec3 lamps = vec3(0.0);
     for (int i = 0; i < kPointLights; ++i) {
         vec3 toLight = lightPlaces[i].xyz - position;
         float squared = dot(toLight, toLight) + 0.01;
         float reach = max(1.0 - squared * lightPlaces[i].w, 0.0);
         // The light wraps round a little, as if it came back from the walls.
-        float facing = max(dot(normal, toLight) * inversesqrt(squared) * 0.65 + 0.35, 0.0);
-        light += lightColors[i].rgb * (reach * reach * facing);
+        float facing = max(dot(normal, toLight) * inversesqrt(squared) * 0.7 + 0.3, 0.0);
+        lamps += lightColors[i].rgb * (reach * reach * facing);
     }
-    return light;
+    vec3 daylight = mix(ground, sky, normal.y * 0.5 + 0.5) + sun * max(dot(normal, toSun), 0.0);
+    // The eye adapts: beside a lamp the cold light counts for less.
+    vec3 dusty = mix(own, Brightness(own) * vec3(1.75, 1.45, 1.0), dust);
+    return own * daylight / (1.0 + 0.6 * Brightness(lamps)) + dusty * lamps;
 }
 
 // Bright colours near white slowly, so that they keep their shape.
@@ -67,10 +75,10 @@ vec3 WorldNormal() {
 vec4 LitColor(vec3 world) {
     vec4 own = color * tint;
     float stone = glowAndStone.y;
-    own.rgb = mix(own.rgb, vec3(0.40, 0.41, 0.45) + 0.3 * dot(own.rgb, vec3(0.3, 0.6, 0.1)), stone);
+    own.rgb = mix(own.rgb, vec3(0.40, 0.41, 0.45) + 0.3 * Brightness(own.rgb), stone);
     vec3 normal = WorldNormal();
     float edge = 1.0 - abs(dot(normal, normalize(eye - world)));
-    vec3 lit = Soften(own.rgb * LightAt(world, normal) + rim * (own.rgb + 0.5) * (edge * edge * edge));
+    vec3 lit = Soften(Light(own.rgb, 0.2, world, normal) + rim * (own.rgb + 0.5) * (edge * edge * edge));
     lit = mix(lit, own.rgb, clamp(normalAndGlow.w * (1.0 - stone) + glowAndStone.x, 0.0, 1.0));
     return vec4(mix(lit, vec3(1.0), clamp(glowAndStone.x - 1.0, 0.0, 1.0)), own.a);
 }
@@ -116,7 +124,8 @@ uniform sampler2D stones;
 void main() {
     vec4 stone = texture(stones, uv) - 0.5;  // slope in x and z, brightness, warmth
     vec3 own = shade.rgb * (1.0 + stone.b * 2.0) * (1.0 + stone.a * vec3(0.3, 0.05, -0.15));
-    Show(vec4(Soften(own * LightAt(world, vec3(stone.r * 2.0, 1.0, stone.g * 2.0))), shade.a), FogAt(world));
+    vec3 normal = vec3(stone.r * 2.0, 1.0, stone.g * 2.0);
+    Show(vec4(Soften(Light(own, 0.9, world, normal)), shade.a), FogAt(world));
 })"};
 
 constexpr Program kCrack{"PASSED vec4 shade; PASSED float fogged; PASSED vec2 place;", R"(

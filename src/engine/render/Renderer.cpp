@@ -10,6 +10,28 @@
 #include "engine/render/MeshPass.h"
 
 namespace engine {
+namespace {
+
+/// Reading a multisampled window directly may give one sample of each pixel, so it is resolved first.
+void ReadResolved(Picture& picture) {
+    const glm::ivec2 size = picture.size;
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    GLuint colors = 0, target = 0;
+    glGenRenderbuffers(1, &colors);
+    glBindRenderbuffer(GL_RENDERBUFFER, colors);
+    glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size.x, size.y);
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glDeleteFramebuffers(1, &target);  // which binds the window again
+    glDeleteRenderbuffers(1, &colors);
+}
+
+}  // namespace
 
 Renderer::Renderer(const GlWindow& window) : window_(window), meshes_(std::make_unique<MeshPass>()) {}
 
@@ -33,7 +55,7 @@ void Renderer::Finish() const {
 Picture Renderer::Capture() const {
     Picture picture(window_.DrawableSize());
     const glm::ivec2 size = picture.size;
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    ReadResolved(picture);
     // The driver's rows run from the bottom up.
     for (int y = 0; y < size.y / 2; ++y) {
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
