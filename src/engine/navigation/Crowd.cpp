@@ -18,10 +18,13 @@ constexpr float kUsualRadius = 0.4f;  // sizes Detour's grid of neighbours
 constexpr float kBodyHeight = 2;
 constexpr float kElbowRoom = 0.2f;  // beyond touching, within which agents mind each other
 constexpr float kSeparation = 2;
+constexpr float kPassingRadius = 0.15f;
+constexpr float kPassingAngle = 20;  // degrees
 
 constexpr float kLeastOutsideMove = 1e-3f;
 constexpr int kCornerLifetime = 10;  // frames
 constexpr float kNearCorner = 0.3f;
+constexpr float kOvershoot = 0.15f;
 constexpr float kArrived = 0.02f;
 constexpr float kSlowestTurning = 0.2f;  // of full speed; an agent that is only jostled does not turn
 
@@ -78,13 +81,15 @@ void Crowd::Step() {
     if (!mesh_ || members_.empty() || Time::Delta() <= 0) return;
 
     MakeRoom();
-    for (Member& member : members_) Follow(member);
+    memberBySlot_.resize(crowd_->getAgentCount());
+    for (size_t i = 0; i < members_.size(); ++i) {
+        Follow(members_[i]);
+        if (members_[i].slot != kNoSlot) memberBySlot_[members_[i].slot] = i;
+    }
     MindLargerNeighbours();
     FindCorners();
     for (const Member& member : members_) {
-        if (member.slot == kNoSlot) continue;
-        const Vec3 velocity = WantedVelocity(member);
-        crowd_->requestMoveVelocity(member.slot, &velocity.x);
+        if (member.slot != kNoSlot) Steer(member);
     }
     crowd_->update(Time::Delta(), nullptr);
     for (Member& member : members_) MoveObject(member);
@@ -193,29 +198,53 @@ Vec3 Crowd::WantedVelocity(const Member& member) const {
     if (!heading.corner) return Vec3(0);
     const Vec3 position = ToVec3(Body(member.slot).npos);
     const Vec3 toCorner = Flat(*heading.corner - position);
-    float speed = std::max(agent.speed, 0.0f);
+    // In a long frame, a full stride could carry it past the mouth of a tunnel.
+    float speed = std::clamp(agent.speed, 0.0f, (glm::length(toCorner) + kOvershoot) / Time::Delta());
     if (heading.isLast) {
         const float toStop = glm::length(Flat(heading.destination - position)) - agent.stoppingDistance;
         const float left = std::min(glm::length(toCorner), toStop);
         if (left < kArrived) return Vec3(0);
         speed = std::min({speed, std::sqrt(agent.acceleration * left), left / Time::Delta()});
     }
-    const Vec3 direction = Normalized(toCorner);
-    return IsQueuing(member, direction) ? Vec3(0) : direction * speed;
+    return Normalized(toCorner) * speed;
 }
 
-// An agent that pushed on against a standing crowd would squeeze those in front into each other.
-bool Crowd::IsQueuing(const Member& member, const Vec3& direction) const {
-    constexpr float kAhead = 0.5f;     // the cosine of the angle
-    constexpr float kSqueezed = 0.9f;  // of the distance at which two touch
+Crowd::Obstruction Crowd::LookAhead(const Member& member, const Vec3& direction) const {
+    constexpr float kStraightAhead = 0.5f;  // the cosine of the angle
+    constexpr float kSqueezed = 0.9f;       // of the distance at which two touch
+    const NavAgent& agent = *member.agent;
     const dtCrowdAgent& body = Body(member.slot);
-    return std::ranges::any_of(std::span(body.neis, body.nneis), [&](const dtCrowdNeighbour& neighbour) {
-        const dtCrowdAgent& other = Body(neighbour.idx);
-        const Vec3 offset = ToVec3(other.npos) - ToVec3(body.npos);
-        const float distance = glm::length(offset);
-        return other.active && distance < (body.params.radius + other.params.radius) * kSqueezed &&
-               glm::dot(offset, direction) > kAhead * distance;
-    });
+    Obstruction worst = Obstruction::None;
+    for (const dtCrowdNeighbour& neighbour : std::span(body.neis, body.nneis)) {
+        const dtCrowdAgent& otherBody = Body(neighbour.idx);
+        const Vec3 offset = ToVec3(otherBody.npos) - ToVec3(body.npos);
+        const float ahead = glm::dot(offset, direction);
+        if (!otherBody.active || ahead <= 0) continue;
+        const NavAgent& other = *members_[memberBySlot_[neighbour.idx]].agent;
+        const float distance = glm::length(offset), touching = agent.radius + other.radius;
+        if (other.destination_ && other.destination_ != agent.destination_) {
+            if (distance < touching + kElbowRoom) return Obstruction::Stranger;
+        } else if (other.radius >= agent.radius && distance < touching * kSqueezed &&
+                   ahead > kStraightAhead * distance) {
+            worst = Obstruction::Queue;
+        }
+    }
+    return worst;
+}
+
+// Pushing on against a queue would squeeze those in front into each other. Strangers keep right and make
+// themselves slim, or two would block a tunnel for good.
+void Crowd::Steer(const Member& member) {
+    Vec3 velocity = WantedVelocity(member);
+    switch (LookAhead(member, Normalized(velocity))) {
+        case Obstruction::None: break;
+        case Obstruction::Queue: velocity = Vec3(0); break;
+        case Obstruction::Stranger:
+            velocity = AngleAxis(kPassingAngle, kUp) * velocity;
+            Body(member.slot).params.radius = std::min(member.agent->radius, kPassingRadius);
+            break;
+    }
+    crowd_->requestMoveVelocity(member.slot, &velocity.x);
 }
 
 void Crowd::MoveObject(Member& member) {

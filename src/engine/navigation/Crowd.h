@@ -27,6 +27,9 @@ public:
 private:
     static constexpr int kNoSlot = -1;
 
+    /// Who is in an agent's way: one bound for the same place, or for another.
+    enum class Obstruction { None, Queue, Stranger };
+
     struct Member {
         Handle<NavAgent> agent;
         int slot = kNoSlot;            // in Detour's crowd, while the agent walks
@@ -44,7 +47,8 @@ private:
     void FindCorners();
     bool NeedsCorner(const Member& member) const;
     Vec3 WantedVelocity(const Member& member) const;
-    bool IsQueuing(const Member& member, const Vec3& direction) const;
+    Obstruction LookAhead(const Member& member, const Vec3& direction) const;
+    void Steer(const Member& member);
     void MoveObject(Member& member);
     dtCrowdAgent& Body(int slot) const;
 
@@ -52,7 +56,8 @@ private:
     std::unique_ptr<dtCrowd> crowd_;
     std::optional<Pathfinder> pathfinder_;
     std::vector<Member> members_;  // in the order in which they woke
-    size_t nextInTurn_ = 0;        // for the pathfinder
+    std::vector<size_t> memberBySlot_;
+    size_t nextInTurn_ = 0;  // for the pathfinder
 };
 
 }  // namespace engine

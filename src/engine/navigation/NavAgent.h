@@ -13,7 +13,7 @@ namespace engine {
 class NavAgent : public Component {
 public:
     float speed = 3.5f;        // units a second
-    float acceleration = 20;   // units a second squared
+    float acceleration = 50;   // units a second squared
     float angularSpeed = 540;  // degrees a second at which it turns to face its motion
     /// The room it keeps from other agents. From obstacles, all keep the surface's clearance.
     float radius = 0.4f;

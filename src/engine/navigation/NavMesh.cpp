@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kMostPolygonsInTile = 1024;
 constexpr int kSearchNodes = 64;  // Detour's own searches are not used
-const Vec3 kUnderfoot(0.01f, 1, 0.01f);
+const Vec3 kNearby(0.5f);         // a first guess from here spares measuring most polygons
 const dtQueryFilter kEverything;
 
 void Check(dtStatus status) {
@@ -136,9 +136,9 @@ std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, int island) const {
         best = Spot{index, nearest};
     };
 
-    dtPolyRef underfoot = 0;
-    query_->findNearestPoly(&point.x, &kUnderfoot.x, &kEverything, &underfoot, nullptr);
-    if (const auto polygon = PolygonAt(underfoot)) consider(*polygon);
+    dtPolyRef guess = 0;
+    query_->findNearestPoly(&point.x, &kNearby.x, &kEverything, &guess, nullptr);
+    if (const auto polygon = PolygonAt(guess)) consider(*polygon);
     for (int i = 0; i < PolygonCount() && bestSquared > 0; ++i) consider(i);
     return best;
 }

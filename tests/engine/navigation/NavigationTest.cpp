@@ -82,6 +82,19 @@ TEST_F(NavigationTest, WalledOffAgentComesAsNearAsItCanAndUsesTheTunnelAfterAReb
     EXPECT_TRUE(Reaches(agent, Cell(8, 0), 4));
 }
 
+TEST_F(NavigationTest, AgentsPassEachOtherHeadOnInATunnel) {
+    Build({"########", "........", "########"});
+    for (float radius : {0.4f, 1.2f}) {
+        NavAgent &east = SpawnAgent(Cell(0, 1)), &west = SpawnAgent(Cell(7, 1));
+        east.radius = radius;
+        east.SetDestination(Cell(7, 1));
+        west.SetDestination(Cell(0, 1));
+        EXPECT_TRUE(Reaches(east, Cell(7, 1), 4)) << radius;
+        EXPECT_TRUE(Reaches(west, Cell(0, 1), 1)) << radius;
+        for (NavAgent* agent : {&east, &west}) agent->Object().DestroyNow();
+    }
+}
+
 TEST_F(NavigationTest, AgentStopsShortOnlyOfWhatItCanSee) {
     Build({"..#..", "..#..", "....."});
     NavAgent& agent = SpawnAgent(Cell(1, 0));
