@@ -1,5 +1,6 @@
 #include "data/save/FileArchiveAccessor.h"
 
+#include "assets/settings/ResSettings.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -48,7 +49,7 @@ std::string FileArchiveAccessor::GetDataPath() {
 }
 
 std::string FileArchiveAccessor::GetStreamingAssetsPath() {
-    return "jar:file://" + GetDataPath() + "!/assets";
+    return ResSettings().StreamingAssetsPath();
 }
 
 std::string FileArchiveAccessor::GetTemporaryCachePath() {

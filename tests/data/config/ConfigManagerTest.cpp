@@ -24,6 +24,14 @@ TEST_F(ConfigManagerTest, TextsFollowTheLanguageAndAnAbsentIdFallsBack) {
     EXPECT_THROW(config.GetAIProperty(-7), std::out_of_range);
 }
 
+TEST_F(ConfigManagerTest, ABrokenTableStopsTheGameAndSaysWhere) {
+    Override("tables/roleconfig.json", R"([{"RoleId": 1, "Value": 5}, {"RoleId": 2}])");
+    Launch();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(R"(roleconfig: row 2: "Value" is missing)")));
+    EXPECT_EQ(engine::World::Current().ExitCode(), EXIT_FAILURE);
+    EXPECT_FALSE(ConfigManager::Instance().tab);
+}
+
 TEST_F(ConfigManagerTest, StatsStartWhole) {
     Launch();
     const PlayerProperty miner = ConfigManager::Instance().GetPlayerProperty();
