@@ -13,6 +13,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "preview/Stage.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kSheetWidth = 1600, kLargestCell = 520, kSmallestCell = 200, kGap = 2;  // pixels
 constexpr int kClipFrames = 8;
+constexpr double kSettled = 1;  // seconds after which a layout has popped in
 constexpr float kFieldOfView = 18;
 constexpr float kMargin = 1.2f;
 
@@ -85,6 +87,19 @@ public:
         Shoot(stage);
         const RenderStats& stats = renderer_.Stats();
         fmt::print("{}: {} triangles, {} draw calls\n", options_.scene, stats.triangles, stats.drawCalls);
+    }
+
+    void DrawLayout(const std::string& name) {
+        Stage stage(content_, options_.size);
+        stage.SetLanguage(options_.chinese);
+        if (!options_.scene.empty()) stage.ShowScene(options_.scene);
+        SceneObject& layout = stage.ShowLayout(name);
+        for (const std::string& edit : options_.edits) stage.Edit(layout, edit);
+        if (!options_.clip.empty()) stage.PlayClip(layout, options_.clip);
+        Shoot(stage);
+        for (const Text* text : layout.GetAllInChildren<Text>()) {
+            if (!text->Layout().fits) fmt::print("{}: the text does not fit\n", text->Object().Path());
+        }
     }
 
     void DrawSubject(const std::string& name) {
@@ -178,15 +193,15 @@ std::vector<double> DefaultTimes(ContentFolder& content, const std::string& clip
 }
 
 void PickLayout(PreviewOptions& options) {
-    const int strip =
-        static_cast<int>(options.times.size() * (options.scene.empty() ? options.yaws.size() : 1));
-    const int count = strip * std::max(1, static_cast<int>(options.subjects.size()));
+    const bool screens = !options.scene.empty() || !options.layouts.empty();
+    const int strip = static_cast<int>(options.times.size() * (screens ? 1 : options.yaws.size()));
+    const int count = strip * std::max(1, static_cast<int>(options.subjects.size() + options.layouts.size()));
     // Whole strips to a row, in a sheet that is a little wider than high.
     const int strips = std::max(1, static_cast<int>(std::ceil(std::sqrt(count * 1.5))) / strip);
     if (options.columns == 0) options.columns = std::min(count, strips * strip);
     if (options.size.x != 0) return;
     const int cell = std::clamp(kSheetWidth / options.columns, kSmallestCell, kLargestCell);
-    options.size = options.scene.empty() ? glm::ivec2(cell) : GlWindow::Settings().size;
+    options.size = screens ? GlWindow::Settings().size : glm::ivec2(cell);
 }
 
 }  // namespace
@@ -194,12 +209,15 @@ void PickLayout(PreviewOptions& options) {
 Picture DrawPreview(PreviewOptions options) {
     ContentFolder content(options.content);
     options.subjects = ExpandPatterns(content, options.subjects);
+    options.layouts = ExpandPatterns(content, options.layouts);
+    if (options.times.empty() && options.clip.empty() && !options.layouts.empty()) options.times = {kSettled};
     if (options.times.empty()) options.times = DefaultTimes(content, options.clip);
     std::ranges::sort(options.times);
     PickLayout(options);
 
     Studio studio(content, options);
-    if (!options.scene.empty()) studio.DrawScene();
+    if (!options.scene.empty() && options.layouts.empty()) studio.DrawScene();
+    for (const std::string& name : options.layouts) studio.DrawLayout(name);
     for (const std::string& name : options.subjects) studio.DrawSubject(name);
     return Assemble(studio.cells, options.columns);
 }

@@ -10,6 +10,9 @@ struct PreviewOptions {
     std::string content = "content";
     std::vector<std::string> subjects;  // templates or models; * and ? match several
     std::string scene;
+    std::vector<std::string> layouts;  // a cell for each, over the scene if there is one
+    std::vector<std::string> edits;    // to each layout, as Stage::Edit takes them
+    bool chinese = false;
     glm::ivec2 size{0};  // of one cell; 0 picks one
     int columns = 0;     // 0 picks
     std::vector<float> yaws{25};

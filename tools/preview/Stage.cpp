@@ -1,6 +1,9 @@
 #include "preview/Stage.h"
 
+#include "app/framework/GlobalSetting.h"
+#include "data/config/ConfigManager.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/graphics/Camera.h"
@@ -8,6 +11,12 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/PointLight.h"
 #include "engine/scene/TemplateBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "ui/common/LanguageText.h"
+#include "ui/common/TrafficLight.h"
 
 using namespace engine;
 
@@ -17,6 +26,11 @@ using Filter = bool (*)(const Component&);
 
 bool IsOfEngine(const Component& component) {
     return TypeName(typeid(component)).starts_with("engine::");
+}
+
+bool IsOfLayout(const Component& component) {
+    return IsOfEngine(component) || dynamic_cast<const LanguageText*>(&component) ||
+           dynamic_cast<const TrafficLight*>(&component);
 }
 
 bool IsEnvironment(const Component& component) {
@@ -33,6 +47,13 @@ SceneObject& BuildAsleep(const Template& source, Filter keeps, SceneObject* pare
     const auto root = std::make_shared<TemplateNode>(*source.Root());
     KeepOnly(*root, keeps);
     return TemplateBuilder::BuildAsleep(root, World::Current().Assets(), parent);
+}
+
+/// A copy that a list can instantiate. It shares the source's document.
+Ref<Template> Stripped(const Template& source) {
+    const auto copy = std::make_shared<Template>(source);
+    KeepOnly(const_cast<TemplateNode&>(*copy->Root()), IsOfLayout);
+    return copy;
 }
 
 class Surveyor final : public DrawList {
@@ -76,6 +97,40 @@ SceneObject& Stage::ShowSubject(const std::string& name, float yaw) {
     }
     turntable.Add<MeshRenderer>().mesh = content_.Require<Mesh>(name);
     return turntable;
+}
+
+SceneObject& Stage::ShowLayout(const std::string& name) {
+    SceneObject& screen = SceneObject::Create("Screen");
+    screen.Add<Canvas>();
+    return TemplateBuilder::Wake(BuildAsleep(*content_.Require<Template>(name), IsOfLayout, &screen), true);
+}
+
+void Stage::SetLanguage(bool chinese) {
+    GlobalSetting::Instance().languageType = chinese ? LanguageType::Chinese : LanguageType::English;
+    ConfigManager::Instance().tab = std::make_unique<cfg::Tables>([this](const std::string& file) {
+        return cfg::Document(file, content_.Require<TextAsset>(file)->text);
+    });
+}
+
+void Stage::Edit(SceneObject& layout, const std::string& edit) {
+    const size_t equals = edit.find('=');
+    if (equals == edit.npos) throw std::runtime_error("\"" + edit + "\" is not of the form Path=value");
+    SceneObject* object = layout.Find(edit.substr(0, equals));
+    if (!object) return Log::Warning("{} has no {}", layout.Name(), edit.substr(0, equals));
+    const std::string value = edit.substr(equals + 1);
+    if (value == "on" || value == "off") {
+        object->SetActive(value == "on");
+    } else if (ListView* list = object->Get<ListView>()) {
+        const size_t star = value.find('*');
+        list->SetCellTemplate(Stripped(*content_.Require<Template>(value.substr(0, star))));
+        list->SetItemCount(star == value.npos ? 1 : std::stoi(value.substr(star + 1)));
+    } else if (Text* text = object->Get<Text>()) {
+        text->SetText(value);
+    } else if (const auto sprite = content_.Find<Sprite>(value)) {
+        object->Require<Image>().sprite = sprite;
+    } else {
+        object->Require<Image>().SetFillAmount(std::stof(value));
+    }
 }
 
 std::set<std::string> Stage::PlayClip(SceneObject& subject, const std::string& name) {

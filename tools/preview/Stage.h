@@ -23,6 +23,13 @@ public:
     void ShowScene(const std::string& name);
     /// The template of that name or else the model, turned by `yaw` from facing the camera.
     engine::SceneObject& ShowSubject(const std::string& name, float yaw);
+    /// Under a screen canvas, with its captions and state switchers at work.
+    engine::SceneObject& ShowLayout(const std::string& name);
+    /// Loads the tables, which captions need.
+    void SetLanguage(bool chinese);
+    /// Does a panel's part. "Path=on" and "Path=off" switch an object; any other value goes to its list
+    /// ("Cell*count"), its text, or its image (a sprite or a fill amount). Passes over a path that is absent.
+    void Edit(engine::SceneObject& layout, const std::string& edit);
     /// On the subject's first player, or else on its root. Returns the paths that the body lacks.
     std::set<std::string> PlayClip(engine::SceneObject& subject, const std::string& name);
     /// Adds the ground, the dungeon's light and a camera.

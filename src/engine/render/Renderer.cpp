@@ -8,6 +8,7 @@
 #include "engine/graphics/Environment.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/MeshPass.h"
+#include "engine/render/UiPass.h"
 
 namespace engine {
 namespace {
@@ -33,7 +34,7 @@ void ReadResolved(Picture& picture) {
 
 }  // namespace
 
-Renderer::Renderer(const GlWindow& window) : window_(window), meshes_(std::make_unique<MeshPass>()) {}
+Renderer::Renderer(const GlWindow& window) : window_(window), meshes_(std::make_unique<MeshPass>()), ui_(std::make_unique<UiPass>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -46,6 +47,7 @@ void Renderer::Draw() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (const Handle<Camera> camera = Camera::Main()) meshes_->Draw(View(*camera, size), stats_);
+    ui_->Draw(stats_);
 }
 
 void Renderer::Finish() const {

@@ -9,6 +9,7 @@ namespace engine {
 
 class GlWindow;
 class MeshPass;
+class UiPass;
 
 /// What one frame cost.
 struct RenderStats {
@@ -24,7 +25,7 @@ public:
     explicit Renderer(const GlWindow& window);
     ~Renderer();
 
-    /// Fills the window from the main camera; GlWindow::Swap then shows the result.
+    /// Fills the window from the main camera and the canvases; GlWindow::Swap then shows the result.
     void Draw();
     /// Waits until the driver has drawn it all, for measuring.
     void Finish() const;
@@ -37,6 +38,7 @@ public:
 private:
     const GlWindow& window_;
     std::unique_ptr<MeshPass> meshes_;
+    std::unique_ptr<UiPass> ui_;
     RenderStats stats_;
 };
 

@@ -1,0 +1,79 @@
+#include "engine/render/UiPass.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/graphics/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragment;
+
+void main() {
+    fragment = texture(uAtlas, vUv) * vColor;
+}
+)";
+
+std::optional<Painter::View> MainView(Vec2 screen) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return Painter::View{camera, camera->Projection(screen.x / screen.y) * camera->View(),
+                         camera->Object().Rotation()};
+}
+
+}  // namespace
+
+UiPass::UiPass()
+    : shader_(kVertexShader, kFragmentShader), atlas_(glm::ivec2(painter_.AtlasSide()), nullptr, {}) {
+    using Vertex = Painter::Vertex;
+    using Type = GlVertexArray::Type;
+    layout_.Attach(vertices_, {0, 2, Type::Float, sizeof(Vertex), offsetof(Vertex, position)});
+    layout_.Attach(vertices_, {1, 2, Type::Float, sizeof(Vertex), offsetof(Vertex, uv)});
+    layout_.Attach(vertices_, {2, 4, Type::Byte, sizeof(Vertex), offsetof(Vertex, color)});
+}
+
+void UiPass::Draw(RenderStats& stats) {
+    const Vec2 screen = World::Current().screenSize;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    shader_.Use();
+    shader_.Set("uScreen", screen);
+    layout_.Bind();
+    atlas_.Bind();
+    for (const Painter::Batch& batch : painter_.PaintFrame(MainView(screen))) {
+        for (const auto& [x, y, bitmap, picture] : batch.patches) {
+            atlas_.Update({x, y}, {bitmap.width, bitmap.height}, bitmap.pixels.data());
+        }
+        if (batch.vertices.empty()) continue;
+        vertices_.Upload(batch.vertices);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+        ++stats.drawCalls;
+        stats.triangles += std::ssize(batch.vertices) / 3;
+    }
+}
+
+}  // namespace engine
