@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "services/analytics/DataDottingManager.h"
 #include "services/crash/AnomalyManager.h"
+#include "ui/common/PanelLoader.h"
 
 using namespace engine;
 using namespace Corvane;
@@ -30,6 +31,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Init() {
+    PanelManager::Root();
+    PanelManager::SetLoader(LoadPanelLayout);
     ResLoaderManager::Instance();
     ResSystem::Init();
     ConfigManager::Instance().Init();

@@ -2,6 +2,7 @@
 
 #include "app/framework/SingleTon.h"
 #include "engine/scene/World.h"
+#include "engine/ui/PanelManager.h"
 
 using namespace engine;
 
@@ -26,6 +27,7 @@ void SceneMgr::LoadScene(SceneName sceneName, std::function<void()> successActio
     World::Current().sceneLoaded.Add(state.waitingAction, [&state, sceneName, successAction](int buildIndex) {
         if (buildIndex != static_cast<int>(sceneName)) return;
         state.waitingAction.Reset();
+        PanelManager::CloseAll();
         successAction();
         state.curScene = sceneName;
     });
