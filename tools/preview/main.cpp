@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
     auto* what = app.add_option_group("What to draw")->require_option(1, 2);
     what->add_option("subjects", options.subjects, "Templates or models; * and ? match several");
     what->add_option("--scene", options.scene, "A scene, through its own camera");
-    what->add_option("--layout", options.layouts, "Layouts, each over the scene if there is one")->delimiter(',');
-    app.add_option("--set", options.edits, "Path=value: a text, a sprite, a fill, on, off, or a list's Cell*count");
+    what->add_option("--layout", options.layouts, "Layouts, each over the scene if there is one")
+        ->delimiter(',');
+    app.add_option("--set", options.edits,
+                   "Path=value: a text, a sprite, a fill, on, off, or a list's Cell*count");
     app.add_flag("--chinese", options.chinese, "Captions in Chinese");
     app.add_option("-o,--output", output, "The PNG to write")->capture_default_str();
     app.add_option("--content", options.content, "The content folder")->capture_default_str();

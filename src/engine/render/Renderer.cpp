@@ -34,7 +34,8 @@ void ReadResolved(Picture& picture) {
 
 }  // namespace
 
-Renderer::Renderer(const GlWindow& window) : window_(window), meshes_(std::make_unique<MeshPass>()), ui_(std::make_unique<UiPass>()) {}
+Renderer::Renderer(const GlWindow& window)
+    : window_(window), meshes_(std::make_unique<MeshPass>()), ui_(std::make_unique<UiPass>()) {}
 
 Renderer::~Renderer() = default;
 

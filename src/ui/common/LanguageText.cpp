@@ -9,15 +9,14 @@
 
 using namespace engine;
 
-namespace {
-
 void CheckCaptionIds(ContentCheck& check) {
     const auto file = check.assets.Find<TextAsset>("languageconfig");
     if (!file) return;  // for the tables' own check to report
     const cfg::LanguageConfig table(cfg::Document(file->Name(), file->text));
     for (const auto& [key, source] : check.folder.Sources()) {
         if (key.first != Template::kKind && key.first != Scene::kKind) continue;
-        const auto tree = std::static_pointer_cast<const Template>(check.assets.FindAsset(key.first, key.second));
+        const auto tree =
+            std::static_pointer_cast<const Template>(check.assets.FindAsset(key.first, key.second));
         SceneObject& root = TemplateBuilder::BuildAsleep(tree->Root(), check.assets);
         for (const LanguageText* caption : root.GetAllInChildren<LanguageText>(/*inactiveToo=*/true)) {
             if (table.GetOrDefault(caption->id)) continue;
@@ -27,8 +26,6 @@ void CheckCaptionIds(ContentCheck& check) {
         root.DestroyNow();
     }
 }
-
-}  // namespace
 
 ENGINE_COMPONENT(LanguageText);
 ENGINE_CONTENT_CHECK(CheckCaptionIds);

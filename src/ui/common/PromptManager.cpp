@@ -22,6 +22,7 @@ void PromptManager::ShowOnCommonLayer(const std::string& text, float time) {
     PanelManager::Open<FlyText>(UILayer::Common).SetValue(text, time);
 }
 
-void PromptManager::ShowLanguagePrompt(int languageID, const std::vector<std::string>& arguments, float time) {
+void PromptManager::ShowLanguagePrompt(int languageID, const std::vector<std::string>& arguments,
+                                       float time) {
     if (UIExtension::CheckLanguageID(languageID)) OpenPrompt().SetLanguageRow(languageID, arguments, time);
 }

@@ -9,11 +9,21 @@ using namespace engine;
 
 namespace {
 
-const char* NullMessage(const Text*) { return "text is null"; }
-const char* NullMessage(const InputField*) { return "inputField is null"; }
-const char* NullMessage(const Button*) { return "button is null"; }
-const char* NullMessage(const Toggle*) { return "toggle is null"; }
-const char* NullMessage(const Image*) { return "iamge is null"; }
+const char* NullMessage(const Text*) {
+    return "text is null";
+}
+const char* NullMessage(const InputField*) {
+    return "inputField is null";
+}
+const char* NullMessage(const Button*) {
+    return "button is null";
+}
+const char* NullMessage(const Toggle*) {
+    return "toggle is null";
+}
+const char* NullMessage(const Image*) {
+    return "iamge is null";
+}
 
 template <class T>
 bool Exists(Handle<T> widget) {
@@ -27,7 +37,8 @@ void UIExtension::SetLanguageText(Handle<Text> text, const std::string& cn, cons
     if (Exists(text)) ConfigManager::Instance().ChangeLanguage(*text, cn, en);
 }
 
-void UIExtension::SetLanguageRow(Handle<Text> text, int languageID, const std::vector<std::string>& arguments) {
+void UIExtension::SetLanguageRow(Handle<Text> text, int languageID,
+                                 const std::vector<std::string>& arguments) {
     if (!Exists(text) || !CheckLanguageID(languageID)) return;
     const cfg::Language& row = ConfigManager::Tab().LanguageConfig[languageID];
     SetLanguageText(text, FillPlaceholders(row.LanguageContentCn, arguments),

@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 #include "app/procedures/SceneMgr.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/common/FlyText.h"
@@ -46,6 +47,11 @@ TEST_F(PromptTest, LetsClicksThrough) {
 }
 
 TEST_F(PromptTest, GoesWithTheSceneAndTakesItsTimerAlong) {
+    ContentFolder content(SourcePath("content"));
+    content.Put("scenes/Empty.json", "{}");
+    World::Current().SetAssets(content);
+    World::Current().SetSceneList({"Empty"});
+
     PromptManager::ShowPrompt("old", 1);
     SceneMgr::LoadScene(SceneName::Start, [] {
         EXPECT_EQ(Shown(), "");
@@ -53,6 +59,7 @@ TEST_F(PromptTest, GoesWithTheSceneAndTakesItsTimerAlong) {
     });
     RunFor(1.5);
     EXPECT_EQ(Shown(), "new");
+    Quit();
 }
 
 TEST_F(PromptTest, AnUnknownIdShowsNothing) {
