@@ -6,7 +6,6 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/content/ContentCheck.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 
@@ -31,10 +30,10 @@ std::string FaultOf(const std::string& file, const Work& work) {
 
 }  // namespace
 
-CompiledContent::CompiledContent(const ContentFolder& folder) {
+CompiledContent::CompiledContent(const ContentFolder& folder, const Checks& checks) {
     for (const auto& [key, source] : folder.Sources()) items_.emplace(key, Item{&source});
     CompileAll();
-    const std::vector<std::string> found = CheckAll(folder);
+    const std::vector<std::string> found = CheckAll(folder, checks);
     // A broken asset is met again by each one that names it.
     const std::set<std::string> faults(found.begin(), found.end());
     if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "\n")));
@@ -54,7 +53,7 @@ void CompiledContent::CompileAll() {
     for (std::jthread& worker : workers) worker = std::jthread(work);
 }
 
-std::vector<std::string> CompiledContent::CheckAll(const ContentFolder& folder) {
+std::vector<std::string> CompiledContent::CheckAll(const ContentFolder& folder, const Checks& checks) {
     World world;
     world.SetAssets(*this);
     std::vector<std::string> faults;
@@ -62,7 +61,7 @@ std::vector<std::string> CompiledContent::CheckAll(const ContentFolder& folder) 
     if (!faults.empty()) return faults;
 
     ContentCheck context{*this, folder, faults};
-    for (const ContentCheck::Function check : ContentCheck::All()) {
+    for (const ContentCheck::Function check : checks) {
         const std::string fault = FaultOf("content", [&] { check(context); });
         if (!fault.empty()) faults.push_back(fault);
     }

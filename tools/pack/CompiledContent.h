@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentFolder.h"
+#include "engine/content/ContentCheck.h"
 
 /// Every source of a content folder compiled, decoded and checked, with what each asset names.
 class CompiledContent : private engine::AssetSource {
 public:
     using Key = engine::ContentFolder::Key;
+    using Checks = std::vector<engine::ContentCheck::Function>;
 
     struct Item {
         const engine::Source* source;
@@ -21,13 +22,13 @@ public:
     };
 
     /// Runs a world of its own. Throws ContentError with every fault, one to a line.
-    explicit CompiledContent(const engine::ContentFolder& folder);
+    CompiledContent(const engine::ContentFolder& folder, const Checks& checks);
 
     const std::map<Key, Item>& Items() const { return items_; }
 
 private:
     void CompileAll();
-    std::vector<std::string> CheckAll(const engine::ContentFolder& folder);
+    std::vector<std::string> CheckAll(const engine::ContentFolder& folder, const Checks& checks);
     void Check(Item& item, std::vector<std::string>& faults);
     engine::Ref<engine::Asset> Decode(Item& item);
     engine::Ref<engine::Asset> FindAsset(std::string_view kind, std::string_view name) override;

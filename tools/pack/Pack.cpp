@@ -52,8 +52,9 @@ std::string EncodeBuiltIns(const CompiledContent& content, const std::string& di
 
 }  // namespace
 
-std::map<std::string, std::string> Pack(const ContentFolder& folder, const std::string& version) {
-    const CompiledContent content(folder);
+std::map<std::string, std::string> Pack(const ContentFolder& folder, const std::string& version,
+                                        const CompiledContent::Checks& checks) {
+    const CompiledContent content(folder, checks);
     const auto plan = PlanBundles(content);
     std::map<std::string, std::string> entries;
     auto digests = nlohmann::ordered_json::array();
