@@ -22,6 +22,8 @@ class ProcedureMain : public Corvane::ProcedureBase {
 /// One run. Its argument, when it has one, is a std::vector<int> of the start props' Item ids.
 class ProcedureBattle : public Corvane::ProcedureBase {
     void OnEnter(const Arguments& param) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave() override;
 };
 
 /// Straight into the level `TestDunId`, without login, menu or banner.

@@ -30,7 +30,7 @@ private:
 
     void FitFloor(const cfg::Level& level);
     void BuildCell(const MapData& data, engine::SceneObject& map);
-    void BuildNavigation(const cfg::Level& level, engine::SceneObject& map);
+    void BuildNavigation(engine::SceneObject& map);
 };
 
 /// Marks an object as belonging to the map; it does nothing.

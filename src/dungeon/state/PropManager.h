@@ -20,10 +20,13 @@ struct PropInfo {
 /// The props of one run: those lying in the dungeon, those queued for its start and those held.
 class PropManager : public ManagerSingleton<PropManager> {
 public:
+    /// Whether props of that Item id wait in the inventory. Throws for an unknown id.
+    static bool IsHeldKind(int cfgId);
+
     void OnSingletonInit() override;
 
     /// Offers a pickup to the avatar's magnet.
-    void CreateMapProp(PropBase* prop) { PropList.emplace_back(prop); }
+    void CreateMapProp(PropBase* prop);
     void RemoveProp(PropBase* prop);
     /// Takes in a pickup that the avatar has caught.
     void PickUpProp(int propId, PropBase* propBase);
