@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Typeface.h"
 
 namespace engine {
 
@@ -14,13 +15,16 @@ constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGrey;
 uniform vec2 uScreen;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;
+flat out float vGrey;
 
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vGrey = aGrey;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -28,11 +32,14 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D uAtlas;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
+flat in float vGrey;
 out vec4 fragment;
 
 void main() {
-    fragment = texture(uAtlas, vUv) * vColor;
+    vec4 texel = texture(uAtlas, vUv);
+    vec3 brightness = vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11)));
+    fragment = vec4(mix(texel.rgb, brightness, vGrey), texel.a) * vColor;
 }
 )";
 
@@ -52,6 +59,8 @@ UiPass::UiPass()
     layout_.Attach(vertices_, {0, 2, Type::Float, sizeof(Vertex), offsetof(Vertex, position)});
     layout_.Attach(vertices_, {1, 2, Type::Float, sizeof(Vertex), offsetof(Vertex, uv)});
     layout_.Attach(vertices_, {2, 4, Type::Byte, sizeof(Vertex), offsetof(Vertex, color)});
+    layout_.Attach(vertices_, {3, 1, Type::Float, sizeof(Vertex), offsetof(Vertex, grey)});
+    Typeface::Get();  // a missing font stops the start, instead of failing in every frame
 }
 
 void UiPass::Draw(RenderStats& stats) {

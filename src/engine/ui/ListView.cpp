@@ -100,6 +100,7 @@ void ListView::Coast() {
 }
 
 void ListView::ShowItems() {
+    std::erase_if(cells_, [](const Cell& cell) { return !cell.object; });
     if (!template_ || (cells_.empty() && count_ == 0)) return;
     if (cells_.empty()) AddCell();
     offset_ = std::clamp(offset_, 0.0f, MaxOffset());

@@ -74,6 +74,7 @@ void Painter::PaintObject(const SceneObject& object, Placement placement, State 
         placement.toScreen * Affine{{scale, 0}, {0, scale}, placement.area.Centre() * (1 - scale)};
     state.toScreen = placement.toScreen;
     state.tint = state.tint * influence.tint;
+    state.grey |= influence.grey;
     if (influence.clips) state.clip = state.clip.Within(placement.toScreen.Bounds(placement.area));
     if (state.tint.a < kInvisible || state.clip.IsEmpty()) return;
 

@@ -19,6 +19,7 @@ public:
         Vec2 position;  // pixels from the bottom left
         Vec2 uv;
         Bitmap::Pixel color;
+        float grey;  // 1 takes the colours out of the picture before it is tinted
     };
 
     /// Patches to copy into the texture, then triangles to draw with it. A frame has a second batch only
@@ -64,6 +65,7 @@ private:
         Affine toScreen;
         Area clip;
         Color tint;
+        bool grey = false;
     };
 
     struct Letter {

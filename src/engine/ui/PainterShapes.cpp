@@ -34,6 +34,11 @@ struct Polygon {
     size_t count = 0;
 };
 
+Color Greyed(const Color& color) {
+    const float brightness = (color.r + color.g + color.b) / 3;
+    return {brightness, brightness, brightness, color.a};
+}
+
 Bitmap::Pixel Premultiplied(const Color& color) {
     const float alpha = Clamp01(color.a);
     const auto weigh = [&](float channel) {
@@ -61,7 +66,7 @@ void Painter::Draw(const Area& area, const Area& picture, const Color& color, st
 
 void Painter::Emit(const Affine& toScreen, const Area& area, const Area& picture, const Color& color,
                    std::span<const Cut> cuts) {
-    const Bitmap::Pixel ink = Premultiplied(color * state_.tint);
+    const Bitmap::Pixel ink = Premultiplied((state_.grey ? Greyed(color) : color) * state_.tint);
     const Area bounds = toScreen.Bounds(area), shown = bounds.Within(state_.clip);
     if (ink[3] == 0 || area.IsEmpty() || shown.IsEmpty()) return;
 
@@ -82,7 +87,8 @@ void Painter::Emit(const Affine& toScreen, const Area& area, const Area& picture
     std::vector<Vertex>& vertices = batches_.back().vertices;
     for (size_t last = 2; last < polygon.count; ++last) {
         for (const size_t i : {size_t{0}, last - 1, last}) {
-            vertices.push_back({polygon.corners[i].position, polygon.corners[i].uv, ink});
+            vertices.push_back(
+                {polygon.corners[i].position, polygon.corners[i].uv, ink, state_.grey ? 1.0f : 0.0f});
         }
     }
 }

@@ -10,7 +10,9 @@ ENGINE_COMPONENT(Text);
 
 namespace {
 
-constexpr float kBoldWeight = 0.022f;
+constexpr float kBoldWeight = 0.034f;
+constexpr float kIdeographWeightShare = 0.55f;  // their many strokes would run together
+constexpr float kTrackingPerWeight = 1.5f;
 constexpr float kItalicSlant = 0.2f;
 
 }  // namespace
@@ -38,7 +40,7 @@ const TextLayout& Text::Layout() const {
 }
 
 const TextLayout& Text::LayoutIn(Vec2 room) const {
-    const TextLayout::Settings settings{room,        align.fraction, fontSize, 2 * Weight(),
+    const TextLayout::Settings settings{room,        align.fraction, fontSize, kTrackingPerWeight * Weight(),
                                         lineSpacing, wrap,           shrink};
     if (settings != laidSettings_ || text != laidText_) {
         layout_ = TextLayout(text, settings);
@@ -53,10 +55,10 @@ void Text::Paint(Painter& painter, const Area& area) const {
     const TextLayout& layout = LayoutIn(area.Size());
     const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
     const auto paintLetters = [&](const Color& ink, float spread, float drop) {
-        const Painter::Lettering lettering{layout.size, Weight() * layout.size + spread,
-                                           italic ? kItalicSlant : 0, ink};
         for (const auto& [code, pen] : layout.letters) {
-            painter.DrawLetter(code, area.min + pen - Vec2(0, drop), lettering);
+            const float weight = Weight() * (IsIdeograph(code) ? kIdeographWeightShare : 1);
+            painter.DrawLetter(code, area.min + pen - Vec2(0, drop),
+                               {layout.size, weight * layout.size + spread, italic ? kItalicSlant : 0, ink});
         }
     };
     // All outlines first, or one letter's would cover its neighbour.

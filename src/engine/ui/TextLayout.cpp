@@ -36,9 +36,8 @@ std::u32string Decode(std::string_view utf8) {
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kClosing = U" ,.!?:;)%，。！？：；、）》」”…";
     constexpr std::u32string_view kOpening = U"(（《「“";
-    constexpr char32_t kFirstIdeograph = 0x2e80;
     if (kClosing.find(after) != kClosing.npos || kOpening.find(before) != kOpening.npos) return false;
-    return before == ' ' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+    return before == ' ' || IsIdeograph(before) || IsIdeograph(after);
 }
 
 /// Breaks one text into lines; widths are in font sizes.

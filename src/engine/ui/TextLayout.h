@@ -7,6 +7,11 @@
 
 namespace engine {
 
+/// A Chinese letter or punctuation mark.
+inline bool IsIdeograph(char32_t code) {
+    return code >= U'\u2e80';
+}
+
 /// A text broken into lines and set in a rectangle.
 struct TextLayout {
     struct Settings {

@@ -12,6 +12,7 @@ class Painter;
 struct Influence {
     Color tint;
     float scale = 1;  // about the centre, for the eye only
+    bool grey = false;
     bool clips = false;
     bool clickable = true;
 };

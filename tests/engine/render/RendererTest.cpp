@@ -160,4 +160,17 @@ TEST_F(RendererTest, PortraitFramingStaysInViewOnAnyScreen) {
     }
 }
 
+TEST_F(RendererTest, WorldCanvasesLieOverTheSceneAndUnderTheScreens) {
+    content.Put("sprites/Flag.svg", R"(<svg width="8" height="8" viewBox="0 0 8 8">
+        <rect width="8" height="4" fill="#0f0"/></svg>)");
+    Spawn(
+        R"({"Canvas": {"maxWidth": 1920}, "/Right": {"Rect": {"anchor": [0.5, 0, 1, 1]}, "Image": {"color": "#0000ff80"}}})");
+    Spawn(
+        R"({"position": [0, 0, 3], "Canvas": {"space": "World"}, "Rect": {"size": 4}, "Image": {"sprite": "Flag"}})");
+    Show("Cube", {0, 0, 0}, "#ff0000");
+    EXPECT_EQ(PixelAt(45, 45), kGreen);
+    EXPECT_EQ(PixelAt(45, 55), kRed);
+    EXPECT_THAT(PixelAt(55, 45), IsNear(Vec3(0, 127, 128), 2));
+}
+
 }  // namespace
