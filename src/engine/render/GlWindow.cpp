@@ -1,9 +1,17 @@
 #include "engine/render/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
+
+/// Tells the leak checker of a buffer that the software driver itself loses when its context ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so";
+}
 
 namespace engine {
 namespace {
@@ -12,18 +20,14 @@ constexpr int kSamples = 4;
 constexpr float kMostOfScreen = 0.92f;  // leaves room for the title bar
 
 void StartVideo(bool hidden) {
-    if (hidden) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Left to itself, SDL falls back on drivers that show nothing, and Wayland complains aloud where it
+    // has no folder. A driver that the player names in the environment still comes first.
+    const char* desktops = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : desktops,
+                            hidden ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (hidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw std::runtime_error(std::string("there is no display to draw on: ") + SDL_GetError());
-
-    // Left to itself, SDL falls back on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to draw on");
-    }
 }
 
 glm::ivec2 FitToScreen(glm::ivec2 size) {
@@ -31,6 +35,19 @@ glm::ivec2 FitToScreen(glm::ivec2 size) {
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return size;
     const Vec2 room = Vec2(screen.w, screen.h) * kMostOfScreen / Vec2(size);
     return glm::round(Vec2(size) * std::min({1.0f, room.x, room.y}));
+}
+
+/// A driver that is unloaded with its window loses what its globals hold, which is a leak for each window.
+void KeepDriverLoaded() {
+    using Names = std::vector<std::string>;
+    Names libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -43,6 +60,7 @@ GlWindow::GlWindow(const Settings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("OpenGL ES 3 is not available: " + cause);
     }
+    KeepDriverLoaded();
     SDL_GL_SetSwapInterval(settings.hidden ? 0 : 1);
 }
 
