@@ -172,7 +172,7 @@ void Stage::Dress(const Vec3& focus, const Quat& cameraRotation, float distance,
 
 void Stage::AddDungeonAtmosphere() {
     try {
-        if (const auto dungeon = content_.Find<Scene>("Dungeon")) {
+        if (const auto dungeon = content_.Find<Scene>("Dungeno")) {
             TemplateBuilder::WakeAsRoots(BuildAsleep(*dungeon, IsEnvironment));
         }
     } catch (const ContentError& error) {
