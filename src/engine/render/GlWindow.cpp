@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,6 +51,16 @@ void KeepDriverLoaded() {
     for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// The software driver frees its triangles after each frame. Handing those pages back to the system and
+/// asking for them again doubles the time that a crowded frame takes to submit.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKept = 128 << 20, kLargestBlock = 16 << 20;  // bytes
+    mallopt(M_TRIM_THRESHOLD, kKept);
+    mallopt(M_MMAP_THRESHOLD, kLargestBlock);
+#endif
+}
+
 }  // namespace
 
 GlWindow::GlWindow(const Settings& settings) {
@@ -61,6 +72,7 @@ GlWindow::GlWindow(const Settings& settings) {
         throw std::runtime_error("OpenGL ES 3 is not available: " + cause);
     }
     KeepDriverLoaded();
+    KeepFreedMemory();
     SDL_GL_SetSwapInterval(settings.hidden ? 0 : 1);
 }
 
