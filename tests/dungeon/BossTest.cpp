@@ -14,7 +14,9 @@ protected:
         ASSERT_EQ(boss->skill, skill);
     }
 
-    static bool Shows(Monster boss, std::string_view effect) { return boss->Object().Child(effect).IsActive(); }
+    static bool Shows(Monster boss, std::string_view effect) {
+        return boss->Object().Child(effect).IsActive();
+    }
     static size_t CountProjectiles() { return RootsNamed("PetrifactionSkill").size(); }
 };
 
@@ -26,11 +28,16 @@ TEST_F(BossTest, EachBossPicksItsSkillByDistanceAndCooldown) {
         std::optional<Skill> skill;
     };
     const Case cases[] = {
-        {kIronhorn, 10.2f, 9, Skill::冲锋},    {kIronhorn, 20, 8, {}},
-        {kIronhorn, 9.8f, 9, {}},              {kIronhorn, 30.2f, 9, {}},
-        {kIronhorn, 4.8f, 0, Skill::砸地板},   {kIronhorn, 5.2f, 0, {}},
-        {kStonegaze, 9.8f, 9, Skill::石化光线}, {kStonegaze, 10.2f, 9, {}},
-        {kStonegaze, 5, 8, {}},                {kBoneKing, 5, 9, Skill::召唤狗腿},
+        {kIronhorn, 10.2f, 9, Skill::冲锋},
+        {kIronhorn, 20, 8, {}},
+        {kIronhorn, 9.8f, 9, {}},
+        {kIronhorn, 30.2f, 9, {}},
+        {kIronhorn, 4.8f, 0, Skill::砸地板},
+        {kIronhorn, 5.2f, 0, {}},
+        {kStonegaze, 9.8f, 9, Skill::石化光线},
+        {kStonegaze, 10.2f, 9, {}},
+        {kStonegaze, 5, 8, {}},
+        {kBoneKing, 5, 9, Skill::召唤狗腿},
         {kBoneKing, 20, 8, {}},  // it has nothing to throw
     };
     Land();

@@ -43,7 +43,8 @@ TEST_F(CombatPropTest, TheBombBlastsTheLivingInsideItWhenItGoesOff) {
 }
 
 TEST_F(CombatPropTest, TheBlizzardHurtsAndSlowsAllInFourStepsEvenWhilePaused) {
-    Override("props/102.json", R"({"propPrefab": "Blizzard", "persistTime": 7, "persistHarm": 10, "slowDown": 10})");
+    Override("props/102.json",
+             R"({"propPrefab": "Blizzard", "persistTime": 7, "persistHarm": 10, "slowDown": 10})");
     Land();
     const Monster hound = Spawn(kHound, {20, 0, 0});
     const Monster boss = Spawn(kStonegaze, {-20, 0, 0});
@@ -55,8 +56,12 @@ TEST_F(CombatPropTest, TheBlizzardHurtsAndSlowsAllInFourStepsEvenWhilePaused) {
         int life;
         float speed;
     };
-    const Step steps[] = {{"", 500, 3},           {"FrostCycle", 500, 3},    {"FrostCycle", 490, 2},
-                          {"FrostCycle", 480, 1}, {"FrostCycle", 470, 0.5f}, {"FrostFade", 460, 0.5f},
+    const Step steps[] = {{"", 500, 3},
+                          {"FrostCycle", 500, 3},
+                          {"FrostCycle", 490, 2},
+                          {"FrostCycle", 480, 1},
+                          {"FrostCycle", 470, 0.5f},
+                          {"FrostFade", 460, 0.5f},
                           {"FrostFade", 460, 0.5f}};
     SceneObject& camera = Camera::Main()->Object();
     RunFor(0.1);
@@ -74,8 +79,9 @@ TEST_F(CombatPropTest, TheBlizzardHurtsAndSlowsAllInFourStepsEvenWhilePaused) {
 }
 
 TEST_F(CombatPropTest, TheSickleStrikesAroundTheAvatarAndHealsForEachHit) {
-    Override("props/103.json",
-             R"({"propPrefab": "Sickle", "harmTimes": 3, "harmRange": 5, "harmValue": 20, "restoreLife": 2})");
+    Override(
+        "props/103.json",
+        R"({"propPrefab": "Sickle", "harmTimes": 3, "harmRange": 5, "harmValue": 20, "restoreLife": 2})");
     Land();
     const Monster hound = Stand(kHound, {4, 0, 0});
     const Monster boss = Stand(kBoneKing, {-4, 0, 0});
@@ -100,7 +106,8 @@ TEST_F(CombatPropTest, TheSickleStrikesAroundTheAvatarAndHealsForEachHit) {
 }
 
 TEST_F(CombatPropTest, PickaxesWidenMiningUntilTheLastOfThemEnds) {
-    Override("props/104.json", R"({"propPrefab": "GiantPickaxe", "harmTimes": 2, "harmRange": 8, "harmValue": 50})");
+    Override("props/104.json",
+             R"({"propPrefab": "GiantPickaxe", "harmTimes": 2, "harmRange": 8, "harmValue": 50})");
     map[3][5] = '@';
     Land();
     PlaceAvatar(CellAt(3, 27));

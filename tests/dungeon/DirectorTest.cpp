@@ -53,9 +53,12 @@ protected:
 };
 
 TEST_F(DirectorTest, WavesComeOnTimeAndSwellDuringTheTide) {
-    level = {{"LevelMonsterProduceTime", 3.5}, {"LevelMonsterProduceSpeed", 2},
-             {"LevelRule2", 7},                {"LevelRule2Con1", 5},
-             {"LevelRule", 5},                 {"LevelRule3", 40}};
+    level = {{"LevelMonsterProduceTime", 3.5},
+             {"LevelMonsterProduceSpeed", 2},
+             {"LevelRule2", 7},
+             {"LevelRule2Con1", 5},
+             {"LevelRule", 5},
+             {"LevelRule3", 40}};
     Land();
     EXPECT_EQ(Director().Time, 0) << "the clock waits for the landing";
 

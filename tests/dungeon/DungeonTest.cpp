@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/procedures/Procedures.h"
 #include "dungeon/map/MapCreate.h"
+#include "dungeon/run/TimeBlow.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/ui/Joystick.h"
 
@@ -77,6 +78,7 @@ void DungeonTest::Land(const std::vector<int>& startProps) {
 void DungeonTest::BeginDropIn() {
     Avatar().joystick = Instantiate(World::Current().Assets().Require<Template>("Stick")).Require<Joystick>();
     Avatar().FallMap();
+    TimeBlow::Instance->Init();
 }
 
 void DungeonTest::AwaitLanding() {

@@ -175,8 +175,9 @@ TEST_F(MonsterTest, ClipSetsAreMadeOnceAndReportWhatIsWrong) {
     EXPECT_TRUE(manager.GetShareAIAnim(1010, "Walk"));
     EXPECT_FALSE(manager.GetShareAIAnim(1010, "Dead"));
     EXPECT_FALSE(manager.GetShareAIAnim(7, "Walk"));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("\"Walk\" twice"), "AnimationClip:1010Dead不存在于字典中!",
-                                              "AnimationClip:7Walk不存在于字典中!"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("\"Walk\" twice"), "AnimationClip:1010Dead不存在于字典中!",
+                            "AnimationClip:7Walk不存在于字典中!"));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "data/audio/AudioManager.h"
 #include "dungeon/player/AttackDataManager.h"
 #include "dungeon/player/PlayerMove.h"
+#include "dungeon/run/TimeBlow.h"
 #include "dungeon/state/Dunegno.h"
 #include "dungeon/state/DungenoManager.h"
+#include "engine/ui/PanelManager.h"
+#include "ui/panels/BattleMainPanel.h"
 
 using namespace engine;
 
@@ -18,8 +21,10 @@ void ProcedureBattle::OnEnter(const Arguments& param) {
     // The table lacks this layer, and nothing in the dungeon works without a level.
     if (!DungenoManager::Instance().Dunegno()) return ChangeState<ProcedureMain>();
 
-    SceneMgr::LoadScene(SceneName::Dungeno,
-                        [] { AudioManager::Instance().PlayMusic(AudioDefine::BGM_BATTLE_SCENECE); });
+    SceneMgr::LoadScene(SceneName::Dungeno, [] {
+        PanelManager::Open<BattleMainPanel>();
+        AudioManager::Instance().PlayMusic(AudioDefine::BGM_BATTLE_SCENECE);
+    });
     AttackDataManager::Instance().ResetPlayerProperty();
 }
 
@@ -35,11 +40,15 @@ void ProcedureBattle::OnLeave() {
 void ProcedureBattleTest::OnEnter(const Arguments& param) {
     ProcedureBase::OnEnter(param);
     SceneMgr::LoadScene(SceneName::Dungeno, [] {
+        PanelManager::Open<BattleMainPanel>();
         // The stats carry over from the last attempt, but a dead avatar could never lose again.
         PlayerProperty& stats = *AttackDataManager::Instance().playerProperty;
         if (stats.HP < 1) stats.HP = stats.MaxHP;
         // With no banner to start the run, it starts as soon as the scene has.
-        PlayerMove::Instance->After(0, [] { PlayerMove::Instance->FallMap(); });
+        PlayerMove::Instance->After(0, [] {
+            PlayerMove::Instance->FallMap();
+            TimeBlow::Instance->Init();
+        });
     });
     DungenoManager::Instance().CreateDungeno(GlobalSetting::Instance().TestDunId);
 }

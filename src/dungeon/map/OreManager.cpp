@@ -5,6 +5,8 @@
 #include "data/config/ConfigManager.h"
 #include "dungeon/map/ChancePool.h"
 #include "dungeon/map/MapCreate.h"
+#include "dungeon/monsters/AIData.h"
+#include "dungeon/monsters/MonsterManager.h"
 #include "dungeon/player/PlayerMove.h"
 #include "dungeon/props/PropBase.h"
 #include "dungeon/state/Dunegno.h"
@@ -68,7 +70,11 @@ void OreManager::Mine(SceneObject& ore, int strength) {
     if (!property) return;
     ChangeOre(ore, *property, strength);
     ShowSparks(ore, *property);
-    if (SceneObject* standing = Wear(ore, strength)) standing->Require<ClipPlayer>().PlayDefault();
+    if (SceneObject* standing = Wear(ore, strength)) {
+        standing->Require<ClipPlayer>().PlayDefault();
+    } else if (SceneObject* monster = ore.Find("../Monster")) {
+        MonsterManager::Instance().AddMonster(monster->Id(), monster->Get<AIData>());
+    }
 }
 
 SceneObject* OreManager::Dig(SceneObject& ore, int damage) {

@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigManager.h"
 #include "dungeon/map/OreManager.h"
+#include "dungeon/monsters/AIData.h"
 #include "dungeon/player/PlayerMove.h"
 #include "dungeon/state/Dunegno.h"
 #include "engine/scene/ComponentType.h"
@@ -18,6 +19,8 @@ constexpr float kNoOffset = 1e-10f;  // a squared length
 void Strike(SceneObject& other, const cfg::Level& level) {
     if (other.HasTag("Ore")) {
         OreManager::Instance->Crush(other, level.LevelRule1Con2);
+    } else if (other.HasTag("Monster")) {
+        if (AIData* monster = other.GetInParents<AIData>()) monster->Hurt(level.LevelRule1Con1);
     } else if (other.HasTag("Player")) {
         // Invincibility is no help against rocks.
         PlayerMove::Instance->TakeDamage(level.LevelRule1Con1);

@@ -26,7 +26,8 @@ void DropEnergy(ExperiencePropType ball, int count, const Vec3& centre) {
 
 }  // namespace
 
-void AIActionChanel::RouseStateAction(const ClipRef& clip, ClipPlayer& anim, Owner owner, Action onEnd) const {
+void AIActionChanel::RouseStateAction(const ClipRef& clip, ClipPlayer& anim, Owner owner,
+                                      Action onEnd) const {
     if (!onEnd) return anim.Play(clip);
     anim.Play(clip, owner, std::move(onEnd));
 }

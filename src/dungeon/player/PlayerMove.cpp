@@ -15,6 +15,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/PanelManager.h"
+#include "ui/panels/BattleMainPanel.h"
 
 using namespace engine;
 
@@ -54,6 +56,7 @@ void PlayerMove::Start() {
     FindCaptions();
     BoomEffectGo = Object().Child("BoomEffect");
     WarringEffect = Object().Child("WaringEffect");
+    if (auto* hud = PanelManager::Get<BattleMainPanel>()) DamageEffect = hud->Object().Child("Injurd");
     WarringEffect->SetParent(nullptr);
     SetPickUpRange(pickUpRange);
     WatchReach();

@@ -53,6 +53,10 @@ public:
     void UseInitProp();
     /// Applies the prop whose Item id is the first argument.
     void UseProp(const Arguments& objs);
+    void NBombSkill();
+    void BlizzardSkill();
+    void SickleSkill();
+    void GiantPickaxeSkill();
     void ElevateAttackSpeed();
     void ElevateMoveSpeed();
     void ElevateLife();

@@ -4,6 +4,7 @@
 #include "app/framework/EventMgr.h"
 #include "app/framework/TableIds.h"
 #include "data/audio/AudioManager.h"
+#include "dungeon/monsters/AIManager.h"
 #include "dungeon/player/PlayerMove.h"
 #include "dungeon/state/Dunegno.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@ void PlayerMove::CheckDeath() {
     if (playerProperty->HP >= 1 || isDead || !Dunegno::OfScene) return;
     isDead = true;
     Dunegno::OfScene->Lose();
+    AIManager::Instance->DisableAgents();
 }
 
 void PlayerMove::ShowBoomEffect() {

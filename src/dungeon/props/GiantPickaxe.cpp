@@ -66,5 +66,6 @@ BoxCollider& GiantPickaxe::Reach() const {
 }
 
 void GiantPickaxe::LeaveInUse() {
-    std::erase_if(inUse_, [this](const Handle<GiantPickaxe>& other) { return !other || other.Get() == this; });
+    std::erase_if(inUse_,
+                  [this](const Handle<GiantPickaxe>& other) { return !other || other.Get() == this; });
 }

@@ -31,7 +31,8 @@ void NBomb::Explode() {
     Instantiate(bombEffect, Object().Parent()).SetPosition(Object().Position());
     Log::Info("对怪物造成{}伤害", _propData.harmValue);
     for (const auto& [id, object] : _harmObj) {
-        if (AIData* monster = object ? object->Get<AIData>() : nullptr) monster->HurtByProp(_propData.harmValue);
+        if (AIData* monster = object ? object->Get<AIData>() : nullptr)
+            monster->HurtByProp(_propData.harmValue);
     }
     Object().Destroy();
 }

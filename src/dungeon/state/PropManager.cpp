@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/framework/EventMgr.h"
+#include "assets/ResLoaderManager.h"
 #include "data/config/ConfigManager.h"
 #include "dungeon/props/PropBase.h"
+#include "dungeon/props/PropEffect.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -115,4 +117,10 @@ std::optional<size_t> PropManager::SlotOf(int guid) const {
         if (PropInfoDic[slot] && PropInfoDic[slot]->guid == guid) return slot;
     }
     return std::nullopt;
+}
+
+bool PropManager::GetPropData(int propId, PropData& propData) const {
+    const auto effect = LoadAsset<PropEffect>(std::to_string(propId));
+    if (effect) propData = effect->propData;
+    return effect != nullptr;
 }

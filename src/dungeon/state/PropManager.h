@@ -7,6 +7,7 @@
 #include "app/framework/ManagerSingleton.h"
 
 class PropBase;
+struct PropData;
 namespace cfg {
 struct Item;
 }
@@ -51,6 +52,8 @@ public:
     /// -1 for an unknown guid.
     int GetWeaponCfgID(int guid) const;
     int GetGuid() { return ++newestGuid; }
+    /// A combat prop's tuning. False, with `propData` untouched, when it has none.
+    bool GetPropData(int propId, PropData& propData) const;
 
     std::vector<engine::Handle<PropBase>> PropList;  // entries may be empty
     std::vector<int> InitPropList;                   // Item ids

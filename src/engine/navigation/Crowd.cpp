@@ -116,7 +116,8 @@ void Crowd::MakeRoom() {
 void Crowd::Follow(Member& member) {
     NavAgent& agent = *member.agent;
     if (!agent.IsLive()) {
-        member.lastSeen.reset();
+        // Still watched, so that one enabled in mid-flight is not taken for standing there.
+        member.lastSeen = agent.Object().Position();
         return Leave(member);
     }
     if (agent.requested_) agent.SetDestination(*agent.requested_);
