@@ -40,7 +40,7 @@ TEST_F(BossTest, EachBossPicksItsSkillByDistanceAndCooldown) {
         {kBoneKing, 5, 9, Skill::召唤狗腿},
         {kBoneKing, 20, 8, {}},  // it has nothing to throw
     };
-    Land();
+    BeginFight();
     PlaceAvatar(CellAt(2, 15));
     RunFrames();
     for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST_F(BossTest, EachBossPicksItsSkillByDistanceAndCooldown) {
 
 TEST_F(BossTest, IronhornStandsToWindUpThenDashesToWhereTheAvatarIsByThen) {
     Override("clips/monsters/2010Charge1.json", R"({"length": 1.8, "tracks": {}})");
-    Land();
+    BeginFight();
     const Monster boss = Stand(kIronhorn, {15, 0, 0});
     AwaitSkill(boss, Skill::冲锋);
     boss->agent->speed = 3;
@@ -78,7 +78,7 @@ TEST_F(BossTest, IronhornStandsToWindUpThenDashesToWhereTheAvatarIsByThen) {
 }
 
 TEST_F(BossTest, TheFloorSmashHurtsThreefoldInsideItsRing) {
-    Land();
+    BeginFight();
     const Monster boss = Stand(kIronhorn, {4, 0, 0});
     for (const auto& [distance, life] : {std::pair(8.0f, 100), std::pair(6.8f, 85)}) {
         PlaceAvatar(boss->Position() - Vec3(4, 0, 0));
@@ -96,7 +96,7 @@ TEST_F(BossTest, TheFloorSmashHurtsThreefoldInsideItsRing) {
 }
 
 TEST_F(BossTest, TheRayEndsWithItsFirstFlightWhenTheAvatarDodges) {
-    Land();
+    BeginFight();
     const Monster boss = Stand(kStonegaze, {8, 0, 0});
     AwaitSkill(boss, Skill::石化光线);
     RunFor(1.1);
@@ -111,7 +111,7 @@ TEST_F(BossTest, TheRayEndsWithItsFirstFlightWhenTheAvatarDodges) {
 }
 
 TEST_F(BossTest, TheRayEndsEvenWhenTheAvatarCatchesEveryProjectile) {
-    Land();
+    BeginFight();
     const Monster boss = Stand(kStonegaze, {4, 0, 0});
     AwaitSkill(boss, Skill::石化光线);
     RunFor(3.2);
@@ -122,7 +122,7 @@ TEST_F(BossTest, TheRayEndsEvenWhenTheAvatarCatchesEveryProjectile) {
 }
 
 TEST_F(BossTest, AProjectileThatOutlivesItsBossIsStillRemoved) {
-    Land();
+    BeginFight();
     const Monster boss = Stand(kStonegaze, {8, 0, 0});
     AwaitSkill(boss, Skill::石化光线);
     RunFor(1.1);
@@ -133,7 +133,7 @@ TEST_F(BossTest, AProjectileThatOutlivesItsBossIsStillRemoved) {
 }
 
 TEST_F(BossTest, TheBoneKingSummonsTwoHoundsAfterTwoSeconds) {
-    Land();
+    BeginFight();
     const Monster boss = Stand(kBoneKing, {6, 0, 0});
     AwaitSkill(boss, Skill::召唤狗腿);
     RunFor(1.9);
@@ -150,7 +150,7 @@ TEST_F(BossTest, TheBoneKingSummonsTwoHoundsAfterTwoSeconds) {
 }
 
 TEST_F(BossTest, TheBoneKingLiftsANearMonsterAndThrowsItAtTheAvatar) {
-    Land();
+    BeginFight();
     const Monster near = Stand(kHound, {15, 0, 4.8f});
     Stand(kHound, {15, 0, -5.2f});
     const Monster boss = Stand(kBoneKing, {15, 0, 0});
@@ -168,7 +168,7 @@ TEST_F(BossTest, TheBoneKingLiftsANearMonsterAndThrowsItAtTheAvatar) {
 }
 
 TEST_F(BossTest, AThrowSurvivesTheLossOfEitherParty) {
-    Land();
+    BeginFight();
     const Monster boss = Stand(kBoneKing, {15, 0, 0});
     const auto lift = [&] {
         const Monster hound = Spawn(kHound, {15, 0, 3});

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(CombatPropTest, TheBombBlastsTheLivingInsideItWhenItGoesOff) {
     Override("props/101.json", R"({"propPrefab": "NBomb", "afterTime": 3, "harmValue": 20})");
-    Land();
+    BeginFight();
     const Monster inside = Stand(kHound, {5, 0, 0});
     const Monster leaver = Stand(kHound, {-5, 0, 0});
     const Monster comer = Stand(kHound, {0, 0, 9});
@@ -45,7 +45,7 @@ TEST_F(CombatPropTest, TheBombBlastsTheLivingInsideItWhenItGoesOff) {
 TEST_F(CombatPropTest, TheBlizzardHurtsAndSlowsAllInFourStepsEvenWhilePaused) {
     Override("props/102.json",
              R"({"propPrefab": "Blizzard", "persistTime": 7, "persistHarm": 10, "slowDown": 10})");
-    Land();
+    BeginFight();
     const Monster hound = Spawn(kHound, {20, 0, 0});
     const Monster boss = Spawn(kStonegaze, {-20, 0, 0});
     Level().Pause();
@@ -82,7 +82,7 @@ TEST_F(CombatPropTest, TheSickleStrikesAroundTheAvatarAndHealsForEachHit) {
     Override(
         "props/103.json",
         R"({"propPrefab": "Sickle", "harmTimes": 3, "harmRange": 5, "harmValue": 20, "restoreLife": 2})");
-    Land();
+    BeginFight();
     const Monster hound = Stand(kHound, {4, 0, 0});
     const Monster boss = Stand(kBoneKing, {-4, 0, 0});
     const Monster outside = Stand(kHound, {0, 0, 5.1f});
@@ -109,7 +109,7 @@ TEST_F(CombatPropTest, PickaxesWidenMiningUntilTheLastOfThemEnds) {
     Override("props/104.json",
              R"({"propPrefab": "GiantPickaxe", "harmTimes": 2, "harmRange": 8, "harmValue": 50})");
     map[3][5] = '@';
-    Land();
+    BeginFight();
     PlaceAvatar(CellAt(3, 27));
     const Vec3 reach = Avatar().trigger->Size();
     Use(104);

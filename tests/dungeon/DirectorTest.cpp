@@ -59,7 +59,7 @@ TEST_F(DirectorTest, WavesComeOnTimeAndSwellDuringTheTide) {
              {"LevelRule2Con1", 5},
              {"LevelRule", 5},
              {"LevelRule3", 40}};
-    Land();
+    BeginFight();
     EXPECT_EQ(Director().Time, 0) << "the clock waits for the landing";
 
     std::map<int, size_t> waves;
@@ -78,7 +78,7 @@ TEST_F(DirectorTest, WavesComeOnTimeAndSwellDuringTheTide) {
 
 TEST_F(DirectorTest, WarnsTenSecondsAheadAndDropsRocksWhereTheAvatarStood) {
     level = {{"LevelRule1", 11}, {"LevelRule2", 18}, {"LevelRule3", 24}, {"LevelRule1Con1", 0}};
-    Land();
+    BeginFight();
     RunToClock(1);
     EXPECT_EQ(Prompt(), "警告!落石即将来袭!");
     RunToClock(7);
@@ -107,7 +107,7 @@ TEST_F(DirectorTest, WarnsTenSecondsAheadAndDropsRocksWhereTheAvatarStood) {
 
 TEST_F(DirectorTest, MonstersUseAPassageOnceTheSurfaceIsRebuilt) {
     map[5] = std::string(map[5].size(), '#');
-    Land();
+    BeginFight();
     const Monster hound = Spawn(kHound, {0, 0, 19});
     for (int x : {14, 15, 16}) OreManager::Instance->Blast(*OreAt(x, 25).oreGo);
     Avatar().isWuDi = true;
@@ -119,7 +119,7 @@ TEST_F(DirectorTest, MonstersUseAPassageOnceTheSurfaceIsRebuilt) {
 
 TEST_F(DirectorTest, OnlyTheSecondBossWinsATwoBossLevel) {
     level = {{"LevelRule3", 1}, {"LevelRule4", 6}, {"LevelRule4Con1", kStonegaze}};
-    Land();
+    BeginFight();
     EXPECT_FALSE(ShowsBossBar());
 
     const Monster first = AwaitBoss(1);
@@ -152,7 +152,7 @@ TEST_F(DirectorTest, OnlyTheSecondBossWinsATwoBossLevel) {
 
 TEST_F(DirectorTest, ARevivedRunIsWonWhenTheBossDiedWhileTheAvatarLayDead) {
     level = {{"LevelRule3", 1}};
-    Land();
+    BeginFight();
     const Monster boss = AwaitBoss(1);
     KillAvatar();
     Kill(boss);
@@ -166,7 +166,7 @@ TEST_F(DirectorTest, ARevivedRunIsWonWhenTheBossDiedWhileTheAvatarLayDead) {
 }
 
 TEST_F(DirectorTest, DeathStopsTheClockTheWeaponAndTheMonstersUntilARevive) {
-    Land();
+    BeginFight();
     const Monster hound = Spawn(kHound, {20, 0, 0});
     RunToClock(2);
     KillAvatar();
@@ -186,7 +186,7 @@ TEST_F(DirectorTest, DeathStopsTheClockTheWeaponAndTheMonstersUntilARevive) {
 
 TEST_F(DirectorTest, ARestartInTheThickOfItStartsAfresh) {
     level = {{"LevelRule3", 1}, {"LevelMonsterProduceTime", 1}, {"LevelMonsterProduceSpeed", 3}};
-    Land();
+    BeginFight();
     Director().weaponProperty.WeaponWay = 4;
     const Monster boss = AwaitBoss(1);
     boss->skill = Skill::冲锋;
@@ -209,7 +209,7 @@ TEST_F(DirectorTest, ARestartInTheThickOfItStartsAfresh) {
 }
 
 TEST_F(DirectorTest, AVolleyAimsAtEachMonsterInRangeAndTheRestAtTheFirst) {
-    Land();
+    BeginFight();
     const Vec3 east(6, 0, 0), north(0, 0, 9.9f);
     Stand(kHound, {-10.2f, 0, 0});
     Stand(kHound, east);
@@ -231,7 +231,7 @@ TEST_F(DirectorTest, AVolleyAimsAtEachMonsterInRangeAndTheRestAtTheFirst) {
 }
 
 TEST_F(DirectorTest, WithoutATargetAVolleyFansOutAndGoesRoundAgain) {
-    Land();
+    BeginFight();
     Director().weaponProperty.WeaponWay = 38;
     const std::vector<Vec3> aims = NextVolley();
     ASSERT_EQ(aims.size(), 38u);
@@ -248,7 +248,7 @@ TEST_F(DirectorTest, WithoutATargetAVolleyFansOutAndGoesRoundAgain) {
 }
 
 TEST_F(DirectorTest, TheWeaponsSpeedIsReadWhenAWaitBegins) {
-    Land();
+    BeginFight();
     Director().weaponProperty.WeaponWay = 1;
     NextVolley();
     const auto nextWait = [this](int speed) {

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "dungeon/map/MapCreate.h"
 #include "dungeon/monsters/Spawning.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/scene/SceneGraph.h"
 
 using namespace engine;
@@ -35,6 +37,11 @@ FightTest::FightTest() {
     Override("tables/weaponconfig.json", R"([{"WeaponId": 101, "WeaponType": 1, "WeaponModel": "Bullet",
         "WeaponModelSize": 10000, "WeaponSpeed": 60, "WeaponAttack": 10, "WeaponWay": 0, "WeaponCross": 1,
         "WeaponRewardPool": 1}])");
+}
+
+void FightTest::BeginFight() {
+    Land();
+    MapCreate::Instance->meshSurface->Build();
 }
 
 FightTest::Monster FightTest::Spawn(int id, const Vec3& offset) {

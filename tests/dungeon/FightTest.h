@@ -19,6 +19,8 @@ protected:
 
     FightTest();
 
+    /// Lands, with the blasted landing spot walkable at once.
+    void BeginFight();
     /// A monster that has started, that far from the avatar.
     Monster Spawn(int id, const engine::Vec3& offset);
     /// As Spawn, but it does not walk; returns once it has woken.

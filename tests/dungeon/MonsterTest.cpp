@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(MonsterTest, EveryChaserReachesTheAvatarAndHurtsIt) {
-    Land();
+    BeginFight();
     for (int id : {1005, 1010, 1020, 1040, 1050, 1060, 2020, 2030}) {
         Stats().HP = 100;
         const Monster monster = Spawn(id, {4, 0, 0});
@@ -42,7 +42,7 @@ TEST_F(MonsterTest, EveryChaserReachesTheAvatarAndHurtsIt) {
 }
 
 TEST_F(MonsterTest, ContactSparesTheInvincibleAndRepeatsAfterItsCooldown) {
-    Land();
+    BeginFight();
     const Monster hound = Spawn(kHound, {0.8f, 0, 0});
     RunFor(0.4);
     EXPECT_EQ(Stats().HP, 100) << "it is still rousing";
@@ -63,7 +63,7 @@ TEST_F(MonsterTest, ContactSparesTheInvincibleAndRepeatsAfterItsCooldown) {
 }
 
 TEST_F(MonsterTest, AFatalTouchLosesTheRunOnceAndStopsEveryMonster) {
-    Land();
+    BeginFight();
     const Monster far = Spawn(kHound, {20, 0, 0});
     Stats().HP = 3;
     Spawn(kHound, {0.8f, 0, 0});
@@ -76,7 +76,7 @@ TEST_F(MonsterTest, AFatalTouchLosesTheRunOnceAndStopsEveryMonster) {
 }
 
 TEST_F(MonsterTest, ABulletHitsEachMonsterOnceUntilItsHitsAreSpent) {
-    Land();
+    BeginFight();
     const Monster first = Stand(kHound, {4, 0, 0});
     const Monster second = Stand(kHound, {6, 0, 0});
     const Monster abreast = Stand(kHound, {6, 0, 0});
@@ -91,7 +91,7 @@ TEST_F(MonsterTest, ABulletHitsEachMonsterOnceUntilItsHitsAreSpent) {
 }
 
 TEST_F(MonsterTest, ABigOozeDiesOnceDropsItsEnergyAndSplits) {
-    Land();
+    BeginFight();
     const Monster ooze = Stand(kBigOoze, {9.5f, 0, 0});
     const auto& speakers = RecordingAudioDevice::Install();
     Fire(5);
@@ -110,7 +110,7 @@ TEST_F(MonsterTest, ABigOozeDiesOnceDropsItsEnergyAndSplits) {
 
 TEST_F(MonsterTest, AMoleDigsFromOreToOreAndSpillsNothing) {
     map[3].replace(3, 6, "F....$");
-    Land();
+    BeginFight();
     Spawn(kMole, CellAt(5, 24) - AvatarPosition());
     ASSERT_TRUE(RunUntil([] { return OreManager::Instance->oreDic.empty(); }, 20));
     EXPECT_EQ(CountPickups(204), 1);
@@ -120,7 +120,7 @@ TEST_F(MonsterTest, AMoleDigsFromOreToOreAndSpillsNothing) {
 
 TEST_F(MonsterTest, TheDeadDoNotDig) {
     map[3][3] = '#';
-    Land();
+    BeginFight();
     const Monster mole = Stand(kMole, {10, 0, 0});
     OreManager::Instance->Crush(*OreAt(3, 27).oreGo, 15);
     Kill(mole);
@@ -132,7 +132,7 @@ TEST_F(MonsterTest, TheDeadDoNotDig) {
 
 TEST_F(MonsterTest, OnlyMiningRegistersAHiddenMonsterAndDeathTakesItOff) {
     map[3].replace(3, 3, "h.h");
-    Land();
+    BeginFight();
     for (int blow = 0; blow < 2; ++blow) {
         OreManager::Instance->Mine(*OreAt(3, 27).oreGo, 10);
         OreManager::Instance->Dig(*OreAt(5, 27).oreGo, 10);
@@ -151,7 +151,7 @@ TEST_F(MonsterTest, OnlyMiningRegistersAHiddenMonsterAndDeathTakesItOff) {
 
 TEST_F(MonsterTest, RocksHurtOnlyAMonsterThatHasStartedAndLives) {
     level = {{"LevelRule1Con1", 20}};
-    Land();
+    BeginFight();
     Director().BlowEffect->SetPosition({-100, 20, -100});
     Director().BlowEffect->SetActive(true);
     RunFrames();
@@ -168,7 +168,7 @@ TEST_F(MonsterTest, RocksHurtOnlyAMonsterThatHasStartedAndLives) {
 }
 
 TEST_F(MonsterTest, ClipSetsAreMadeOnceAndReportWhatIsWrong) {
-    Land();
+    BeginFight();
     AIManager& manager = *AIManager::Instance;
     manager.AddShareAIAnim(1010, {"Walk", "Walk"});
     manager.AddShareAIAnim(1010, {"Dead"});
