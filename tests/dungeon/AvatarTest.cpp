@@ -95,6 +95,20 @@ TEST_F(AvatarTest, RunsWhereTheStickPointsAndStopsAtTheWall) {
     EXPECT_NEAR(AvatarPosition().x, CellAt(14, 2).x + 0.25, 0.1);
 }
 
+TEST_F(AvatarTest, StandsStillOnceDead) {
+    Land();
+    HoldKey(Key::D);
+    RunFor(0.2);
+    Avatar().TakeDamage(100);
+    Avatar().CheckDeath();
+    RunFor(2);
+
+    const Vec3 place = AvatarPosition();
+    RunFor(0.5);
+    EXPECT_THAT(AvatarPosition(), IsNear(place, 0.01));
+    EXPECT_FALSE(Plays("PlayerRun"));
+}
+
 TEST_F(AvatarTest, WalksOnWhenItsStoopIsCutShort) {
     Land();
     const std::function<void()> interruptions[] = {[] { Clips().StopAll(); }, [this] { Petrify(); }};

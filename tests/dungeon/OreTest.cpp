@@ -28,7 +28,6 @@ protected:
 
 TEST_F(OreTest, BuildsTheFloorAndTheCellsOfTheMap) {
     PrepareContent();
-    Override("templates/Monster1010.json", "{}");
     Override("tables/level_1010.json", R"([
         {"PositionId": 1, "Row": 2, "Column": 3, "OreId": 1012, "ItemId": 163, "MonsterId": 1010, "CanBorn": 1},
         {"PositionId": 2, "Row": 4, "Column": 3, "OreId": 99, "ItemId": 163, "MonsterId": 1010, "CanBorn": 1}])");
@@ -55,7 +54,6 @@ TEST_F(OreTest, BuildsTheFloorAndTheCellsOfTheMap) {
 TEST_F(OreTest, BombsOpenTheLandingSpotAndFreeWhatIsThereWithoutSpillingGold) {
     map = {"$$$$$$$$$$$", "$$$$$$$$$$$", "$$$$$$$$$$$", "$$$$$$$$$$$", "$$$$$$$$$$$", "$$$$$Sh$$$$",
            "$$$$$L$$$$$", "$$$$$$$$$$$", "$$$$$$$$$$$", "$$$$$$$$$$$", "$$$$$$$$$$$"};
-    Override("templates/Monster1010.json", "{}");
     Enter();
     const Handle<SceneObject> hidden = OreAt(6, 5).oreGo->Child("../Monster");
 

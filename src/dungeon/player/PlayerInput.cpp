@@ -14,7 +14,8 @@ void PlayerInput::Describe(engine::Fields& fields) {
 
 void PlayerInput::HandleCharacterInput() {
     PlayerCharacterInputs inputs;
-    if (const auto joystick = playerMove->joystick) {
+    // The keys still move the stick behind the lose panel.
+    if (const auto joystick = playerMove->joystick; joystick && !playerMove->isDead) {
         inputs.MoveAxisForward = joystick->Vertical();
         inputs.MoveAxisRight = joystick->Horizontal();
         Character->MaxStableMoveSpeed = playerMove->playerProperty->MoveSpeed;

@@ -7,6 +7,7 @@
 #include "dungeon/monsters/AIManager.h"
 #include "dungeon/player/PlayerMove.h"
 #include "dungeon/state/Dunegno.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
 
@@ -27,6 +28,7 @@ void PlayerMove::TakeDamage(int damage) {
 void PlayerMove::CheckDeath() {
     if (playerProperty->HP >= 1 || isDead || !Dunegno::OfScene) return;
     isDead = true;
+    if (isStart) anim->Play(idle);
     Dunegno::OfScene->Lose();
     AIManager::Instance->DisableAgents();
 }
