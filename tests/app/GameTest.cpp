@@ -1,5 +1,9 @@
 #include "app/GameTest.h"
 
+#include "engine/ui/PanelManager.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
+
 using namespace engine;
 
 namespace {
@@ -22,6 +26,31 @@ void GameTest::Launch() {
 void GameTest::Restart() {
     Quit();
     Launch();
+}
+
+SceneObject& GameTest::UiObject(const std::string& path) {
+    const size_t slash = path.find('/');
+    for (Panel* panel : PanelManager::Root().GetAllInChildren<Panel>()) {
+        SceneObject& root = panel->Object();
+        if (root.Name() != path.substr(0, slash)) continue;
+        return slash == std::string::npos ? root : root.Child(path.substr(slash + 1));
+    }
+    throw std::runtime_error("no open panel has " + path);
+}
+
+bool GameTest::IsReachable(const SceneObject& control) {
+    const Vec2 middle = ScreenArea(control).Centre();
+    const Control* reached = UiSystem::Current().ControlAt(middle);
+    return reached && &reached->Object() == &control &&
+           Area{{0, 0}, World::Current().screenSize}.Contains(middle);
+}
+
+void GameTest::Click(const SceneObject& control) {
+    const Vec2 middle = ScreenArea(control).Centre();
+    const SceneObject* hit = UiSystem::Current().ObjectAt(middle);
+    ASSERT_TRUE(IsReachable(control))
+        << "a click on " << control.Path() << " hits " << (hit ? hit->Path() : "nothing");
+    ClickAt(middle);
 }
 
 std::string GameTest::ReadSave() const {

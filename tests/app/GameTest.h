@@ -22,6 +22,15 @@ protected:
     void Quit() { application_.reset(); }
     void Restart();
 
+    /// The object at a path such as "ShopPanel/Panel/List", which begins with an open panel's layout.
+    /// Throws when there is none.
+    static engine::SceneObject& UiObject(const std::string& path);
+    /// Whether a click on the middle of that object would reach its control.
+    static bool IsReachable(const engine::SceneObject& control);
+    /// Clicks the middle of a control as a player would. Fails when the click would hit something else.
+    void Click(const engine::SceneObject& control);
+    void Click(const std::string& path) { Click(UiObject(path)); }
+
     /// The save file's text.
     std::string ReadSave() const;
     /// For the next launch to find.
