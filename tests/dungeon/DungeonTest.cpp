@@ -7,7 +7,8 @@
 #include "dungeon/map/MapCreate.h"
 #include "dungeon/run/TimeBlow.h"
 #include "engine/physics/CharacterMotor.h"
-#include "engine/ui/Joystick.h"
+#include "engine/ui/PanelManager.h"
+#include "ui/panels/LevelTaskPop.h"
 
 using namespace engine;
 
@@ -76,7 +77,7 @@ void DungeonTest::Land(const std::vector<int>& startProps) {
 }
 
 void DungeonTest::BeginDropIn() {
-    Avatar().joystick = Instantiate(World::Current().Assets().Require<Template>("Stick")).Require<Joystick>();
+    PanelManager::Close<LevelTaskPop>();
     Avatar().FallMap();
     TimeBlow::Instance->Init();
 }

@@ -25,6 +25,7 @@ protected:
     void Land(const std::vector<int>& startProps = {});
     /// Runs a scene that has just started until the miner has landed.
     void AwaitLanding();
+    /// Starts the run as the banner would, without its wait.
     void BeginDropIn();
     /// Puts `map` and `level` into the content. Enter does it before it launches.
     void PrepareContent();

@@ -10,6 +10,7 @@
 #include "dungeon/state/DungenoManager.h"
 #include "engine/ui/PanelManager.h"
 #include "ui/panels/BattleMainPanel.h"
+#include "ui/panels/LevelTaskPop.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ void ProcedureBattle::OnEnter(const Arguments& param) {
 
     SceneMgr::LoadScene(SceneName::Dungeno, [] {
         PanelManager::Open<BattleMainPanel>();
+        PanelManager::Open<LevelTaskPop>();
         AudioManager::Instance().PlayMusic(AudioDefine::BGM_BATTLE_SCENECE);
     });
     AttackDataManager::Instance().ResetPlayerProperty();

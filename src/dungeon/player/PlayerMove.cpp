@@ -110,7 +110,10 @@ void PlayerMove::FixedUpdate() {
     CheckCanPickUpInRange();
 }
 
-void PlayerMove::TryGetJoystick() {}
+void PlayerMove::TryGetJoystick() {
+    if (joystick) return;
+    if (const auto* hud = PanelManager::Get<BattleMainPanel>()) joystick = hud->VariableJoystick;
+}
 
 void PlayerMove::PlayLocomotion() {
     if (!isStart) return;

@@ -6,10 +6,12 @@
 #include "data/audio/AudioManager.h"
 #include "dungeon/monsters/AIManager.h"
 #include "dungeon/player/PlayerMove.h"
+#include "dungeon/run/TimeBlow.h"
 #include "dungeon/state/Dunegno.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "ui/panels/BattleMainPanel.h"
 
 using namespace engine;
 
@@ -64,6 +66,7 @@ void PlayerMove::BoomEffect() {
         BoomEffectGo->SetActive(false);
     });
 
+    if (const auto hud = TimeBlow::Instance->BattleMainPanel) hud->OfferUpgrades();
     EventMgr::SendEvent(EventEnum::RoleHpChange);
 }
 

@@ -13,6 +13,9 @@
 #include "dungeon/state/PropManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/ui/PanelManager.h"
+#include "ui/panels/FightLosePanel.h"
+#include "ui/panels/FightWinPanel.h"
 
 using namespace engine;
 
@@ -99,14 +102,14 @@ void Dunegno::Win() {
     if (dungenoEnd) return;
     DungenoManager::Instance().LevelWin();
     Log::Info("关卡:{0}胜利", DungenoId);
-    End([] {});
+    End([] { PanelManager::Open<FightWinPanel>(); });
 }
 
 void Dunegno::Lose() {
     if (dungenoEnd) return;
     DungenoManager::Instance().LevelLose();
     Log::Info("关卡:{0}失败", DungenoId);
-    End([] {});
+    End([] { PanelManager::Open<FightLosePanel>(); });
 }
 
 void Dunegno::End(Action openPanel) {
