@@ -2,8 +2,12 @@
 #include "app/procedures/Procedures.h"
 #include "dungeon/DungeonTest.h"
 #include "dungeon/player/AttackDataManager.h"
+#include "dungeon/run/TimeBlow.h"
 #include "dungeon/state/DungenoManager.h"
 #include "dungeon/state/PropManager.h"
+#include "engine/ui/PanelManager.h"
+#include "ui/panels/FightLosePanel.h"
+#include "ui/panels/FightWinPanel.h"
 
 using namespace engine;
 using namespace testing;
@@ -58,8 +62,10 @@ TEST_F(DunegnoTest, AnEndIsRecordedOnceAndSlowsTheGameForAMoment) {
 
     RunFor(1.4);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    EXPECT_FALSE(PanelManager::Get<FightWinPanel>());
     RunFor(0.2);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(PanelManager::Get<FightWinPanel>());
 }
 
 TEST_F(DunegnoTest, AReviveFromFarBelowZeroGivesFullLifeAndTheRunCanBeLostAgain) {
@@ -80,9 +86,8 @@ TEST_F(DunegnoTest, TheEndTimerEndsWithItsRun) {
     Land();
     Kill();
     Enter();
-    Time::SetScale(0.5);
     RunFor(1);
-    EXPECT_EQ(Time::Scale(), 0.5);
+    EXPECT_FALSE(PanelManager::Get<FightLosePanel>());
 }
 
 TEST_F(DunegnoTest, TheOldSceneLeavesTheNextRunAloneInItsLastFrame) {
@@ -129,6 +134,7 @@ TEST_F(DunegnoTest, ATestLaunchStartsByItselfAndARestartKeepsTheStatsButNotDeath
     Launch();
     const auto hasLanded = [] { return PlayerMove::Instance && Avatar().isStart; };
     ASSERT_TRUE(RunUntil(hasLanded));
+    EXPECT_TRUE(RunUntil([] { return TimeBlow::Instance->Time > 0; }, 1.1));
     Avatar().ElevateLife();
     Kill(120);
 
