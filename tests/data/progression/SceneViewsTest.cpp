@@ -45,6 +45,15 @@ TEST_F(SceneViewsTest, TheHandHoldsTheDressedSkinOrElseTheDefaultWeapon) {
     EXPECT_THAT(NamesUnder(grip), ElementsAre("DefaultWeapon"));
 }
 
+TEST_F(SceneViewsTest, TheMenusMinerRaisesOneWeapon) {
+    SceneObject& miner = LaunchWith(R"({"base": "MainShowRole"})", {});
+    RunFrames();
+    const SceneObject& hand = miner.Child("Rig/Body/ArmR/Hand");
+    ASSERT_THAT(NamesUnder(hand), ElementsAre("WeaponRoot"));
+    EXPECT_THAT(NamesUnder(miner.Child("Rig/Body/ArmR/Hand/WeaponRoot")), ElementsAre("DefaultWeapon"));
+    EXPECT_GT(hand.Position().y, miner.Child("Rig/Body/ArmR").Position().y);
+}
+
 TEST_F(SceneViewsTest, AnOfferingReplacesItsGoodAndAMissingNodeHidesOnlyItsOwn) {
     WriteSave(R"({"DeadDayInfo":{"SceneGoodLevelDic":{"1":1,"2":1,"4":3}}})");
     SceneObject& memorial = LaunchWith(R"({
