@@ -95,6 +95,18 @@ TEST_F(AvatarTest, RunsWhereTheStickPointsAndStopsAtTheWall) {
     EXPECT_NEAR(AvatarPosition().x, CellAt(14, 2).x + 0.25, 0.1);
 }
 
+TEST_F(AvatarTest, TheCameraGlidesEvenlyThoughFramesAndStepsDiffer) {
+    Land();
+    HoldKey(Key::D);
+    RunFor(0.7);
+    const SceneObject& camera = Camera::Main()->Object();
+    for (int frame = 0; frame < 12; ++frame) {
+        const Vec3 before = camera.Position();
+        World::Current().Frame(1 / 60.0);
+        EXPECT_THAT(camera.Position() - before, IsNear(Vec3(0.1, 0, 0), 0.002)) << "in frame " << frame;
+    }
+}
+
 TEST_F(AvatarTest, StandsStillOnceDead) {
     Land();
     HoldKey(Key::D);
