@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/DataDottingManager.h"
 #include "services/crash/AnomalyManager.h"
 #include "ui/common/PanelLoader.h"
@@ -38,6 +39,7 @@ void GameManager::Init() {
     ConfigManager::Instance().Init();
     InitModule();
     InitProcedure();
+    AdsManager::Instance().Init();
     DataDottingManager::Instance().Init();
     AnomalyManager::Instance().Init();
 }

@@ -12,6 +12,23 @@ struct SDKDefine {
     std::string TAPADN_MEDEL_KEY = std::string(64, '0');
     int TAPADN_REWARD_ID_ENERGY = 1000001;
     int TAPADN_REWARD_ID_REVIVE = TAPADN_REWARD_ID_ENERGY;
+    std::string TapAdRewardName = "sample-reward";
+    std::string TapAdLogTag = "[TapAd] ";
+    std::string TapAdEventTag = "[AdEvent] ";
+
+    // Pangle.
+    std::string AppId = "5000000";
+    std::string AdsRewardId = "900000001";
+    std::string AdsAutoId = "900000002";  // reserved: nothing loads it
+    std::string PangleLocalConfig;        // enciphered, and handed over unread
+    std::string PangleChannel = "sample-channel";
+    std::string PangleSubChannel = "sample-sub-channel";
+    std::string PangleUserId = "sample-user";
+    std::string PangleUserValueGroup = "sample-group";
+    std::string PangleLogTag = "[Pangle]";  // a blank follows it in most lines
+
+    std::string clientId = "madeupclientid0000";  // TapTap's
+
     std::string UMENG_APPKEY_ID = std::string(24, '0');
     std::string UMENG_CHANNEL_ID = "umeng";
     std::string Bugly_APPKEY_ID = std::string(10, '0');

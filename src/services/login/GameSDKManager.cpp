@@ -1,0 +1,31 @@
+#include "services/login/GameSDKManager.h"
+
+#include "app/framework/Deployment.h"
+#include "engine/scene/World.h"
+#include "services/login/LocalAntiAddiction.h"
+#include "services/login/LocalLogin.h"
+
+using namespace engine;
+
+GameSDKManager::GameSDKManager()
+    : login(std::make_unique<LocalLogin>()), antiAddiction(std::make_unique<LocalAntiAddiction>()) {}
+
+const std::string& GameSDKManager::clientId() {
+    return Deployment::Current().clientId;
+}
+
+void GameSDKManager::InitSDK() {
+    if (hasInit) return;
+    login->Init(clientId());
+    antiAddiction->Init({.gameId = clientId(), .showSwitchAccount = false, .reportAgeRange = true});
+    antiAddiction->SetHandler(
+        [owner = Owner(this), callback = AntiAddictionCallback](int code, const std::string& message) {
+            if (callback) World::Current().Post(owner, [=] { callback(code, message); });
+        });
+    hasInit = true;
+}
+
+void GameSDKManager::StartAntiAddiction(const std::string& userIdentifier) {
+    hasCheckedAntiAddiction = false;
+    antiAddiction->Start(userIdentifier);
+}
