@@ -6,7 +6,7 @@
 #include "app/framework/TableIds.h"
 #include "app/procedures/Procedures.h"
 #include "data/progression/UserManager.h"
-#include "engine/scene/World.h"
+#include "services/Browser.h"
 #include "ui/common/PromptManager.h"
 #include "ui/common/UIExtension.h"
 
@@ -47,8 +47,7 @@ void LoginPanel::BindButtons() {
     UIExtension::AddListener(Button_Start, this,
                              [] { GameManager::Procedure->ChangeProcedure<ProcedureMain>(); });
     Button_PrivacyAgree->onClick.Add(this, [this] { FlipAgreement(); });
-    Button_Privacy->onClick.Add(
-        this, [] { World::Current().GetPlatform().openUrl(Deployment::Current().PrivacyURl); });
+    Button_Privacy->onClick.Add(this, [] { OpenWebPage(Deployment::Current().PrivacyURl); });
 }
 
 void LoginPanel::GetChannelButton() {
@@ -69,10 +68,6 @@ void LoginPanel::InitNone() {
     Tran_Privacy->SetActive(false);
 }
 
-void LoginPanel::InitTapTap() {
-    Tran_Privacy->SetActive(true);
-}
-
 void LoginPanel::InitChannelButton() {
     ShowChannelButton(IsTapTap() ? Button_TapTap : Button_Start);
     GetChannelButton();
@@ -88,7 +83,9 @@ void LoginPanel::ShowStartGameBtn(bool isShow) {
 }
 
 void LoginPanel::OnTapTapClick() {
-    if (!HasAgreed()) {
+    if (HasAgreed()) {
+        TapTapLogin([this] { StartAntiAddiction(); });
+    } else {
         PromptManager::ShowPrompt(LanguageID::PRIVACY_YOU_MUST_AGREE_PRIVACY, PromptManager::kBriefTime);
     }
 }

@@ -22,11 +22,18 @@ private:
     void GetChannelButton();
     void InitChannel();
     void InitNone();
-    void InitTapTap();
     void InitChannelButton();
     void OnTapTapClick();
     void FlipAgreement();
     void ShowAgreement();
+
+    // The TapTap channel: LoginPanelTapTap.cpp.
+    void InitTapTap();
+    void TapTap_CheckLoginStatus();
+    /// `callback` runs when the player has logged in.
+    void TapTapLogin(engine::Action callback);
+    void StartAntiAddiction();
+    void AntiAddictionCallback(int code, const std::string& errorMsg);
 
     std::vector<engine::Handle<engine::Button>> ChannelButtonList;  // those shown when it was taken
     engine::Handle<engine::SceneObject> Tran_ButtonList;

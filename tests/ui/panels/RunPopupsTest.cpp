@@ -189,6 +189,15 @@ TEST_F(RunPopupsTest, ACompletedVideoRevivesOnce) {
     EXPECT_TRUE(IsHome());
 }
 
+TEST_F(RunPopupsTest, TheAdButtonPlaysTheVideoThatRevives) {
+    Land();
+    Lose();
+    Click("FightLosePanel/Ani/Button_Ads");
+    Settle();
+    EXPECT_TRUE(Avatar().isDead);
+    EXPECT_TRUE(RunUntil([] { return !Avatar().isDead; }));
+}
+
 TEST_F(RunPopupsTest, ARewardThatComesAfterARestartRevivesNoOtherRun) {
     Land();
     Lose();
