@@ -4,6 +4,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/progression/SkinShopManager.h"
 #include "engine/scene/ComponentType.h"
+#include "ui/common/NameLabel.h"
 #include "ui/common/UIExtension.h"
 
 using namespace engine;
@@ -25,6 +26,7 @@ void SkinShopItem::Init(int _cfgId) {
     cfgID = _cfgId;
     UIExtension::SetSprite(Image_Diamand, SysDefine::PATH_DIAMOND_ICON);
     UIExtension::SetText(Text_DiamandNum, skin->SkinCost);
+    NameLabel::Show(Object(), cfgID);
     Traffic_State->SetId(static_cast<int>(GetState(cfgID)));
 }
 

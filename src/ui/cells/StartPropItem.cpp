@@ -6,6 +6,7 @@
 #include "app/framework/TableIds.h"
 #include "data/config/ConfigManager.h"
 #include "engine/scene/ComponentType.h"
+#include "ui/common/NameLabel.h"
 #include "ui/common/PromptManager.h"
 #include "ui/common/UIExtension.h"
 #include "ui/panels/MainUIPanel.h"
@@ -20,7 +21,6 @@ void StartPropItem::Awake() {
     Tran_Consume = Object().Child("Tran_Consume");
     Image_ConsumeIcon = Object().Child<Image>("Tran_Consume/Image_ConsumeIcon");
     Text_ConsumeGlod = Object().Child<Text>("Tran_Consume/Text_ConsumeGlod");
-    if (SceneObject* name = Object().Find("Text_Name")) name_ = name->Get<Text>();
     Button_Self = Object().Require<Button>();
     UIExtension::AddListener(Button_Self, this, [this] { OnClick(); });
 }
@@ -39,9 +39,7 @@ void StartPropItem::Init(int startItemId, Handle<MainUIPanel> menu) {
     Tran_AlreadySelect->SetActive(picked);
     UIExtension::SetSprite(Image_ConsumeIcon, SysDefine::PATH_GLOD_ICON);
     UIExtension::SetSprite(Image_Icon, item->ItemIcon);
-    if (!name_) return;
-    const bool named = tables.LanguageConfig.GetOrDefault(item->ItemId);
-    name_->SetText(named ? ConfigManager::Instance().GetLanguageValue(item->ItemId) : "");
+    NameLabel::Show(Object(), item->ItemId);
 }
 
 void StartPropItem::OnClick() {

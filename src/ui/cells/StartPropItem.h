@@ -24,5 +24,4 @@ private:
     engine::Handle<engine::SceneObject> Tran_Consume;
     engine::Handle<engine::Image> Image_ConsumeIcon;
     engine::Handle<engine::Text> Text_ConsumeGlod;
-    engine::Handle<engine::Text> name_;  // shows the Language row that has the item's id
 };
