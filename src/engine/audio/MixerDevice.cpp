@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 
@@ -77,9 +78,20 @@ private:
     int musicChannel_ = 0;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of its own into the log; SDL's one line says it all.
+void SilenceAlsa() {
+    using Handler = decltype(&IgnoreAlsaError);
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    SilenceAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed, so SDL converts to whatever the hardware wants.
     if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
