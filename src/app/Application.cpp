@@ -6,6 +6,7 @@
 #include "data/save/FileArchiveAccessor.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
+#include "hotupdate/MainConfig.h"
 
 using namespace engine;
 
@@ -16,7 +17,11 @@ Application::Application(Platform platform, Deployment deployment)
     world_ = std::make_unique<World>(std::move(platform));
     ResBridgeInit::Run();
     world_->SetSceneList(SceneMgr::BuildList());
-    world_->LoadScene(static_cast<int>(SceneName::Start));
+    if (Deployment::Current().PatchServer.empty()) {
+        world_->LoadScene(static_cast<int>(SceneName::Start));
+    } else {
+        world_->LoadScene(MainConfig::kSceneName);
+    }
     // This runs late in the first frame. Without a scene the window would stay empty for ever.
     world_->Post(lifetime_, [this] {
         if (world_->SceneName().empty()) world_->Quit(EXIT_FAILURE);

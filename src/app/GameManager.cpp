@@ -20,10 +20,12 @@ using namespace Corvane;
 ENGINE_COMPONENT(GameManager);
 
 void GameManager::Awake() {
+    // Loading the start scene again brings a second root, which is left where it is and does nothing.
+    if (&Instance() != this) return SetEnabled(false);
     try {
         ::GameDirty::Current = GameDirty;
         LocalSetting::LoadConfig();
-        Instance().Init();
+        Init();
     } catch (const std::exception& error) {
         // Without a procedure nothing would ever happen in the window.
         Log::Error("The game cannot start: {}", error.what());
@@ -72,5 +74,5 @@ void GameManager::SaveIfDue() {
 }
 
 void GameManager::OnApplicationQuit() {
-    LocalSetting::SaveConfig();
+    if (IsEnabled()) LocalSetting::SaveConfig();
 }

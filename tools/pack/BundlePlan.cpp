@@ -14,6 +14,7 @@ using Key = CompiledContent::Key;
 using Plan = std::map<std::string, PlannedBundle>;
 
 constexpr const char* kFirstScenes[] = {"boot", "start"};
+constexpr std::string_view kResourcesFolder = "resources";
 
 /// Adds `node` and all that it leads to.
 template <class Node, class Next>
@@ -70,6 +71,9 @@ std::set<Key> PlanBuiltIns(const CompiledContent& content) {
     for (const char* name : kFirstScenes) {
         const Key scene{Scene::kKind, name};
         if (content.Items().contains(scene)) Reach(scene, usesOf, builtIns);
+    }
+    for (const auto& [key, item] : content.Items()) {
+        if (Split(item.source->file, '/')[1] == kResourcesFolder) Reach(key, usesOf, builtIns);
     }
     return builtIns;
 }

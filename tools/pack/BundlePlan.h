@@ -19,5 +19,6 @@ AssetData ConfigEntryOf(const engine::Source& source, const std::string& bundle)
 /// dependencies have no cycles.
 std::map<std::string, PlannedBundle> PlanBundles(const CompiledContent& content);
 
-/// The scenes that load before the resource kit starts, with all that they name.
+/// The scenes that load before the resource kit starts and the sources in folders such as
+/// "templates/resources", with all that they name.
 std::set<CompiledContent::Key> PlanBuiltIns(const CompiledContent& content);

@@ -10,6 +10,7 @@
 #include "engine/content/Md5.h"
 #include "engine/content/Package.h"
 #include "engine/content/TextAsset.h"
+#include "hotupdate/ServerInfo.h"
 #include "pack/BundlePlan.h"
 
 using namespace engine;
@@ -17,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kPackageName = "game.tolvanex";
-constexpr double kKilobyte = 1024;
 
 std::vector<AssetBundle::Entry> EntriesOf(const CompiledContent& content,
                                           const std::set<CompiledContent::Key>& keys) {

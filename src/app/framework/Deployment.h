@@ -50,8 +50,8 @@ public:
     /// Changes the build settings that this launch names and leaves the others.
     void Override(BuildSettings& settings) const;
 
-    std::string PatchServer;  // none: the game starts without the hot update
-    HotType hotType = HotType::Relase;
+    std::string PatchServer;               // none: the game starts without the hot update
+    std::optional<HotType> hotType;        // none: the boot scene's own
     std::optional<LanguageType> language;  // from the command line, which wins over the file
 
 private:

@@ -25,6 +25,7 @@ public:
     Ref<Asset> FindBuiltIn(std::string_view kind, std::string_view name) {
         return builtIn_->Load(kind, name, *this);
     }
+    const std::vector<AssetBundle::Entry>& BuiltInEntries() const { return builtIn_->Entries(); }
 
 private:
     Ref<AssetBundle> FindBundleWith(const std::string& key);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// What ends a request as a failure.
+struct HttpLimits {
+    double timeout = 30;        // seconds on the wall clock, however fast the frames run
+    size_t maxBytes = 4 << 20;  // of the body
+};
+
+/// One GET over http or https that never waits: poll it every frame. Destroying it drops the transfer.
+class HttpRequest {
+public:
+    explicit HttpRequest(const std::string& url, const HttpLimits& limits = {});
+    ~HttpRequest();
+
+    /// Takes in what has arrived. True once the request has ended, well or badly.
+    bool Poll();
+
+    /// Why it failed, an error status included; empty otherwise.
+    const std::string& Error() const { return error_; }
+    /// As much as has arrived.
+    const std::string& Body() const { return body_; }
+    /// From 0 to 1; 0 until the end when the server names no length.
+    float Progress() const;
+
+private:
+    struct Transfer;
+
+    static size_t Receive(char* bytes, size_t, size_t count, void* request);
+    void End(std::string error);
+
+    std::unique_ptr<Transfer> transfer_;  // none once it has ended
+    size_t maxBytes_;
+    std::string body_, error_;
+};
+
+}  // namespace engine
