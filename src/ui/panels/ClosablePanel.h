@@ -12,9 +12,11 @@ protected:
         Bind(Button_Close, "Button_Close");
         Bind(Button_Close2, crossPath);
         for (const auto& button : {Button_Close, Button_Close2}) {
-            button->onClick.Add(this, [this] { CloseSelf(); });
+            button->onClick.Add(this, [this] { Dismiss(); });
         }
     }
+    /// What both of those clicks do.
+    virtual void Dismiss() { CloseSelf(); }
 
 private:
     engine::Handle<engine::Button> Button_Close, Button_Close2;

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Panel.h"
+#include "ui/panels/ClosablePanel.h"
 
-/// A popup over the HUD, which its cross and a click beside it close.
-class RunPopup : public engine::Panel {
+/// A popup over the HUD.
+class RunPopup : public ClosablePanel {
 protected:
-    void OnInit() override;
-    /// What both of those clicks do.
-    virtual void Dismiss() { CloseSelf(); }
-
-private:
-    engine::Handle<engine::Button> Button_Close, Button_Close2;
+    void OnInit() override { BindCloseButtons("Ani/Back/Button_Close2"); }
 };
 
 /// A popup that holds the run still while it is open.
