@@ -43,8 +43,8 @@ TEST(TableChecksTest, ASlipIsRefusedWithItsPlace) {
         setMember(CheckMaps, levels, "LevelTaskAmount", "999", "row 1: the task needs 999"),
         setMember(CheckMaps, levels, "LevelScaleZ", "1",
                   "row 1: to cover its map, the floor needs LevelPositionZ"),
-        {CheckMaps, map, "\ngrid\n", "\n! = ore 7\ngrid\n!\n", ":1: the ore is 7"},
-        {CheckMaps, map, "\ngrid\n", "\n! = item 101\ngrid\n !\n", ":2: an item, a monster or a start needs"},
+        {CheckMaps, map, "\ngrid\n", "\n? = ore 7\ngrid\n?\n", ":1: the ore is 7"},
+        {CheckMaps, map, "\ngrid\n", "\n? = item 101\ngrid\n ?\n", ":2: an item, a monster or a start needs"},
         {CheckMaps, map, "\ngrid\n", "\nS = ore +1\ngrid\n", "level_1010.map: no cell is a start"},
         setMember(CheckTableAssets, "tables/itemconfig.json", "ItemModel", R"("Nothing")", "Nothing"),
     };
