@@ -7,6 +7,7 @@
 class BattleItem : public engine::Component {
 public:
     void Init(int _guid);
+    int Guid() const { return guid; }
 
 private:
     void Awake() override;

@@ -11,6 +11,7 @@ class StartPropItem : public engine::Component {
 public:
     /// Keeps its look when the tables lack the start prop or its item.
     void Init(int startItemId, engine::Handle<MainUIPanel> menu);
+    int StartItemId() const { return StartItemConfigID; }
 
 private:
     void Awake() override;
