@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "hotupdate/BinarySerializeOpt.h"
+#include "hotupdate/MD5Manager.h"
+#include "hotupdate/PackagedTexts.h"
+#include "hotupdate/ServerInfo.h"
+#include "support/LogCapture.h"
+#include "support/Paths.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+struct PatchFormatsTest : Test {
+    static std::optional<ServerInfo> Read(const Path& file) {
+        return BinarySerializeOpt::XmlDeserialize<ServerInfo>(file);
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    const std::string file = folder / "file";
+};
+
+TEST_F(PatchFormatsTest, ReadsAManifestFromAnotherWriterAndWritesItBack) {
+    const ServerInfo foreign = Read(SourcePath("tests/fixtures/ServerInfo.xml")).value();
+    ASSERT_TRUE(BinarySerializeOpt::XmlSerialize(file, foreign));
+    for (const ServerInfo& info : {foreign, Read(file).value()}) {
+        ASSERT_EQ(info.GameVersion.size(), 2u);
+        EXPECT_THAT(info.Find("1.0.2")->Pathces, IsEmpty());
+        const Pathces& latest = info.Find("1.0.3")->Pathces.at(1);
+        EXPECT_EQ(latest.Version, 2);
+        EXPECT_EQ(latest.Des, "新图标 & <fixes>");
+        EXPECT_EQ(latest.Files.at(1), (Patch{"actors", "http://127.0.0.1:8000/files/actors", "IOS",
+                                             "6d0bb00954ceb7fbee436bb55a8397a9", 0.09765625f}));
+    }
+}
+
+TEST_F(PatchFormatsTest, RefusesWhatIsNoManifestButDoesWithoutASize) {
+    const auto withFile = [](const std::string& attributes) {
+        return "<ServerInfo><GameVersion><Pathces><Files " + attributes + "/></Pathces></GameVersion></ServerInfo>";
+    };
+    for (const std::string& text : std::vector<std::string>{
+             "", "<html>Bad gateway</html>", "<ServerInfo>", withFile("Size='big'"), withFile("Size='nan'")}) {
+        WriteFile(file, text);
+        EXPECT_FALSE(Read(file)) << text;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("此xml无法转成二进制: " + file + ",")));
+    }
+    EXPECT_EQ(ServerInfo::FromXml(withFile("")).GameVersion.at(0).Pathces.at(0).Files.at(0).Size, 0);
+}
+
+TEST_F(PatchFormatsTest, ThePackagedTextsKeepWhatCameFirst) {
+    std::optional<std::string> version, package;
+    ParseVersionText("V|9\nP|a;Q|b", version, package);
+    EXPECT_FALSE(version || package);
+    ParseVersionText("V|2.1;P|x.y\nV|3;P|z", version, package);
+    ParseVersionText("V;P", version, package);
+    EXPECT_EQ(version, "2.1");
+    EXPECT_EQ(package, "x.y");
+
+    EXPECT_THAT(ABMD5::ParseList(R"([{"ABName": "a", "ABSize": 1.5, "MD5": "x"}, {"ABName": "a"}])"),
+                ElementsAre(FieldsAre("a", 1.5f, "x")));
+}
+
+TEST_F(PatchFormatsTest, AMissingFileHasNoDigestAndAnEmptyOneHas) {
+    const MD5Manager digests;
+    EXPECT_FALSE(digests.BuildFileMd5(file));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    WriteFile(file, "");
+    ASSERT_TRUE(digests.SaveMd5(file));
+    EXPECT_EQ(digests.GetMd5(file), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+}  // namespace
