@@ -11,7 +11,7 @@ public:
     /// None outside the boot scene.
     static inline engine::Handle<MainConfig> Instance;
 
-    // Set from the scene's first frame on.
+    // Set when the scene starts.
     engine::Handle<engine::SceneObject> common;
     engine::Handle<CommonConfirm> commonConfirm;
     engine::Handle<HotFixedPanel> hotFixedPanel;

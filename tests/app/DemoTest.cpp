@@ -41,10 +41,11 @@ TEST_F(DemoTest, TheCameraOrbitsWhileDraggedCoastsToAStopAndZooms) {
 
 TEST_F(DemoTest, TheCrackMenuEditsAndAnimatesTheMaterialAndMakesWayOnQ) {
     const SceneObject& camera = Spawn(R"({"Camera": {}})");
+    content.Put("templates/Box.json", R"({"Text": {}, "InputField": {"label": "."}})");
     auto& menu = Spawn(R"({
         "Canvas": {}, "MeshRenderer": {},
-        "/X": {"InputField": {}}, "/Y": {"InputField": {}}, "/Thickness": {"InputField": {}},
-        "/Size": {"InputField": {}}, "/Animate": {"Toggle": {}},
+        "/X": {"base": "Box"}, "/Y": {"base": "Box"}, "/Thickness": {"base": "Box"},
+        "/Size": {"base": "Box"}, "/Animate": {"Toggle": {"mark": "Mark"}, "/Mark": {}},
         "CrackParameterHandler": {"cracksRenderer": ".", "oXField": "X", "oYField": "Y",
             "thicknessField": "Thickness", "sizeField": "Size", "sizeToggle": "Animate"}})")
                      .Require<CrackParameterHandler>();
@@ -102,7 +103,8 @@ TEST_F(ResourceCacheTest, ServesBuiltInResourcesAloneAndLogsWhatItLacks) {
 
     EXPECT_TRUE(cache.LoadSprie("Loot", "Gem"));
     EXPECT_FALSE(cache.LoadSprie("Loot", "Coin") || cache.LoadSprie("Tools", "Gem"));
-    EXPECT_EQ(log.Count("there is no Sprite \"Coin\" in atlas\"Loot\"") + log.Count("atlas not Exist!:Tools"), 2);
+    EXPECT_EQ(log.Count("there is no Sprite \"Coin\" in atlas\"Loot\"") + log.Count("atlas not Exist!:Tools"),
+              2);
 
     EXPECT_TRUE(cache.LoadFont("Cart"));
     SceneObject& mine = SceneObject::Create();

@@ -9,7 +9,7 @@
 #include "hotupdate/MainConfig.h"
 #include "pack/Pack.h"
 #include "pack/PatchFolder.h"
-#include "support/Process.h"
+#include "support/VirtualDisplay.h"
 #include "support/WebServer.h"
 
 using namespace engine;
@@ -93,8 +93,9 @@ protected:
     /// A copy of the shipped package with another price of energy.
     std::string PackageWithPrice(int price) {
         const TempFolder changed;
-        WriteOverrides({{"tables/commonconfig.json", fmt::format(R"([{{"CommonId": 2, "Value": {}}}])", price)}},
-                       SourcePath("content"), platform.packageFile, changed.Get());
+        WriteOverrides(
+            {{"tables/commonconfig.json", fmt::format(R"([{{"CommonId": 2, "Value": {}}}])", price)}},
+            SourcePath("content"), platform.packageFile, changed.Get());
         const Package shipped(platform.packageFile);
         Files entries;
         for (const std::string& name : shipped.FileNames()) entries[name] = shipped.Read(name).value();
@@ -123,7 +124,8 @@ TEST_F(PatchFolderTest, AChangedTableIsOfferedOnceAndSeenInTheGameUntilALaterPat
     ASSERT_EQ(Boot(), HotDialog::DownloadQuestion);
     ASSERT_EQ(Confirm(), HotDialog::None);
     EXPECT_EQ(Price(), 777);
-    EXPECT_THAT(Downloads(), ElementsAre(testing::Key("asset_bundle_config.bin"), testing::Key("tables.bundle")));
+    EXPECT_THAT(Downloads(),
+                ElementsAre(testing::Key("asset_bundle_config.bin"), testing::Key("tables.bundle")));
 
     ASSERT_EQ(Boot(), HotDialog::None);
     EXPECT_EQ(Price(), 777);
@@ -212,9 +214,9 @@ TEST_F(HotUpdateTest, AFileThatKeepsFailingIsTriedFiveTimesAndNeverHidesTheGoodC
     Offer({Host("ui"), Host("fx", 0)});
     PutDownload("ui", kOld);
     ASSERT_EQ(Boot(), HotDialog::DownloadQuestion);
-    for (const auto& answer : {WebServer::Page("damaged"), WebServer::Page(kNew, 503),
-                               WebServer::Half(kNew, /*hangUp=*/true), WebServer::Endless(),
-                               WebServer::Redirect("file:///dev/zero")}) {
+    for (const auto& answer :
+         {WebServer::Page("damaged"), WebServer::Page(kNew, 503), WebServer::Half(kNew, /*hangUp=*/true),
+          WebServer::Endless(), WebServer::Redirect("file:///dev/zero")}) {
         server.Serve("/ui", answer);
         ASSERT_EQ(Confirm(), HotDialog::DownloadError);
         EXPECT_THAT(Dialog().HotFixDesText->text, StartsWith("ui; and other"));
@@ -254,16 +256,24 @@ TEST_F(HotUpdateTest, HostileNamesFailAndTouchNothing) {
 }
 
 TEST_F(HotUpdateTest, KilledInTheMiddleOfAFileTheNextStartFetchesOnlyThatOne) {
-    GTEST_FLAG_SET(death_test_style, "fast");
     Offer({Host("first"), Host("second")});
     server.Serve("/second", WebServer::Half(kNew, /*hangUp=*/false));
     PutDownload("second", kOld);
-    const auto dieAtThreeQuarters = [&] {
-        Boot();
-        Click(Dialog().ConfirmBtn);
-        if (AwaitNetwork([&] { return RunFrames(), Screen().HotFixedSlider->FillAmount() > 0.7f; })) raise(SIGKILL);
-    };
-    ASSERT_EXIT(dieAtThreeQuarters(), KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(Boot(), HotDialog::DownloadQuestion);
+    const Vec2 confirm = ScreenArea(Dialog().ConfirmBtn->Object()).Centre();
+    const std::string x = fmt::format("{:.0f}", confirm.x);
+    const std::string y = fmt::format("{:.0f}", World::Current().screenSize.y - confirm.y);
+    Quit();
+
+    const VirtualDisplay display;
+    WriteFile(dataFolder / "settings.json", settings);
+    Process game(display.Command(
+        {BuiltPath("tolvanex"), "--data-dir", dataFolder.Get(), "--settings", dataFolder / "settings.json"}));
+    const auto click = display.Command(
+        {"xdotool", "search", "--name", "^Tolvanex$", "mousemove", "--window", "%1", x, y, "click", "1"});
+    ASSERT_TRUE(AwaitNetwork([&] { return Process(click).Wait(), server.Requests("/second") > 0; }));
+    game.Signal(SIGKILL);
+    ASSERT_EQ(game.Wait(), 128 + SIGKILL);
     EXPECT_EQ(Downloads(), (Files{{"first", kNew}, {"second", kOld}}));
 
     Host("second");

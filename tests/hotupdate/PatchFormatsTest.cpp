@@ -38,10 +38,11 @@ TEST_F(PatchFormatsTest, ReadsAManifestFromAnotherWriterAndWritesItBack) {
 
 TEST_F(PatchFormatsTest, RefusesWhatIsNoManifestButDoesWithoutASize) {
     const auto withFile = [](const std::string& attributes) {
-        return "<ServerInfo><GameVersion><Pathces><Files " + attributes + "/></Pathces></GameVersion></ServerInfo>";
+        return "<ServerInfo><GameVersion><Pathces><Files " + attributes +
+               "/></Pathces></GameVersion></ServerInfo>";
     };
-    for (const std::string& text : std::vector<std::string>{
-             "", "<html>Bad gateway</html>", "<ServerInfo>", withFile("Size='big'"), withFile("Size='nan'")}) {
+    for (const std::string& text : std::vector<std::string>{"", "<html>Bad gateway</html>", "<ServerInfo>",
+                                                            withFile("Size='big'"), withFile("Size='nan'")}) {
         WriteFile(file, text);
         EXPECT_FALSE(Read(file)) << text;
         EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("此xml无法转成二进制: " + file + ",")));

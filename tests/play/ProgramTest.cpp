@@ -2,8 +2,7 @@
 
 #include <csignal>
 
-#include "engine/core/Strings.h"
-#include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -13,25 +12,10 @@ namespace {
 /// Starts the real program on a display of its own.
 class ProgramTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(xvfb.AwaitText("\n")) << xvfb.Errors();
-        display = "DISPLAY=:" + std::string(Split(xvfb.Output(), '\n')[0]);
-    }
-
     std::vector<std::string> Command(const std::vector<std::string>& options,
                                      const std::string& variable = "X=") const {
-        // Graphics drivers keep memory until the process ends, which is no leak of ours.
-        std::vector<std::string> command = {"env",
-                                            "-u",
-                                            "WAYLAND_DISPLAY",
-                                            "-u",
-                                            "SDL_VIDEODRIVER",
-                                            display,
-                                            "XDG_DATA_HOME=" + home.Get().string(),
-                                            "SDL_AUDIODRIVER=dummy",
-                                            "ASAN_OPTIONS=detect_leaks=0",
-                                            variable,
-                                            BuiltPath("tolvanex")};
+        auto command =
+            display.Command({"XDG_DATA_HOME=" + home.Get().string(), variable, BuiltPath("tolvanex")});
         command.insert(command.end(), options.begin(), options.end());
         return command;
     }
@@ -42,8 +26,7 @@ protected:
         EXPECT_THAT(game.Errors(), HasSubstr(text));
     }
 
-    Process xvfb{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp", "-noreset"}};
-    std::string display;
+    VirtualDisplay display;
     TempFolder home;
 };
 
@@ -51,7 +34,7 @@ TEST_F(ProgramTest, OpensItsWindowKeepsASecondCopyOutAndQuitsInOrderOnASignal) {
     for (int signal : {SIGINT, SIGTERM}) {
         Process game(Command({}));
         ASSERT_TRUE(game.AwaitText("[info] ProcedureLaunch ----> ProcedureLogin")) << game.Errors();
-        EXPECT_EQ(Process({"env", display, "xdotool", "search", "--name", "^Tolvanex$"}).Wait(), 0);
+        EXPECT_EQ(Process(display.Command({"xdotool", "search", "--name", "^Tolvanex$"})).Wait(), 0);
 
         Process second(Command({}));
         ExpectOneErrorLine(second, "another copy of the game");

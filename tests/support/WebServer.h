@@ -53,18 +53,20 @@ public:
     /// Announces the whole body and sends half. Then it hangs up, or else waits until the client does.
     static Answer Half(std::string body, bool hangUp) {
         return [=](httplib::Response& response) {
-            response.set_content_provider(body.size(), kType, [=](size_t sent, size_t, httplib::DataSink& sink) {
-                if (sent == 0) return sink.write(body.data(), body.size() / 2);
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return !hangUp && sink.is_writable();
-            });
+            response.set_content_provider(body.size(), kType,
+                                          [=](size_t sent, size_t, httplib::DataSink& sink) {
+                                              if (sent == 0) return sink.write(body.data(), body.size() / 2);
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                              return !hangUp && sink.is_writable();
+                                          });
         };
     }
     static Answer Endless() {
         return [](httplib::Response& response) {
-            response.set_content_provider(kType, [block = std::string(1 << 20, 'x')](size_t, httplib::DataSink& sink) {
-                return sink.write(block.data(), block.size());
-            });
+            response.set_content_provider(
+                kType, [block = std::string(1 << 20, 'x')](size_t, httplib::DataSink& sink) {
+                    return sink.write(block.data(), block.size());
+                });
         };
     }
 

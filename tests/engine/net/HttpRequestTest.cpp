@@ -55,7 +55,8 @@ TEST(UrlTest, FindsTheFileNameAndTellsThisMachineFromItsLookalikes) {
     for (const char* url : {"http://127.0.0.2:80", "http://LocalHost/", "http://[::1]:8000"}) {
         EXPECT_TRUE(Url(url).IsLoopback()) << url;
     }
-    for (const char* url : {"http://127.0.0.1.example", "http://localhost@a.example", "http://10.0.0.1", ""}) {
+    for (const char* url :
+         {"http://127.0.0.1.example", "http://localhost@a.example", "http://10.0.0.1", ""}) {
         EXPECT_FALSE(Url(url).IsLoopback()) << url;
     }
 }
