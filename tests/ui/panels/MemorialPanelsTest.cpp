@@ -1,4 +1,4 @@
-#include "engine/ui/UiSystem.h"
+#include "engine/graphics/Camera.h"
 #include "support/RecordingAudioDevice.h"
 #include "ui/panels/MainUIPanel.h"
 #include "ui/panels/MenuTest.h"
@@ -65,7 +65,14 @@ TEST_F(MemorialPanelsTest, TheMemorialLeavesDragsToTheCameraAndLeadsBackToTheMen
     const RecordingAudioDevice& speakers = RecordingAudioDevice::Install();
     TapMenu("Button_PresentFlower");
     EXPECT_EQ(speakers.music, "MusicMemorial");
-    EXPECT_EQ(UiSystem::Current().ObjectAt(World::Current().screenSize / 2.0f), nullptr);
+
+    const Vec3 before = Camera::Main()->Object().Position();
+    const Vec2 from = World::Current().screenSize / 2.0f, to = from + Vec2(100, 0);
+    Press(from);
+    MoveTo(to);
+    Release(to);
+    RunFor(0.3);
+    EXPECT_GT(glm::distance(Camera::Main()->Object().Position(), before), 1);
 
     Tap("DeadDayMainPanel/Button_GiveFlower");
     Tap("GiveFlowerPanel/Panel/Button_Close2");
