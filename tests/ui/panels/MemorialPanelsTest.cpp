@@ -1,4 +1,7 @@
 #include "engine/graphics/Camera.h"
+#include "data/progression/DeadDayManager.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/ui/UiSystem.h"
 #include "support/RecordingAudioDevice.h"
 #include "ui/panels/MainUIPanel.h"
 #include "ui/panels/MenuTest.h"
@@ -48,6 +51,24 @@ TEST_F(MemorialPanelsTest, OfferingsRaiseAGoodToItsTopGradeForGood) {
     EXPECT_EQ(TextOf(Altar("Text_Name")), "祭坛 Altar");
     EXPECT_EQ(SpriteOf(Altar("Image_Icon")), "Icon_Altar3");
     EXPECT_FALSE(Altar("Button_Give").IsActive());
+}
+
+TEST_F(MemorialPanelsTest, EveryGradeOfEveryGoodStandsInTheGarden) {
+    OpenOfferings();
+    DeadDayManager& memorial = DeadDayManager::Instance();
+    for (int good : memorial.GetAllSceneGoodIDs()) {
+        while (true) {
+            const cfg::GiveFlower& row = *memorial.GetCfgBySceneGoodId(good);
+            const SceneObject* mount = SceneGraph::Current().Find("TranPosRoot/" + row.MountRoot);
+            ASSERT_NE(mount, nullptr) << row.MountRoot;
+            ASSERT_THAT(mount->Children(), SizeIs(1)) << row.Model;
+            EXPECT_THAT(mount->Children().front()->Name(), StartsWith(row.Model));
+            if (row.Grade == memorial.GetMaxGradeBySceneGoodId(good)) break;
+            UserManager::Instance().AddFlower(row.UpgradeNeedType, row.UpgradeNeedNumber);
+            memorial.GiveFlower(good);
+            ASSERT_EQ(memorial.GetCfgBySceneGoodId(good)->Grade, row.Grade + 1);
+        }
+    }
 }
 
 TEST_F(MemorialPanelsTest, TooFewOfTheRightFlowerRaiseNothing) {
