@@ -1,5 +1,5 @@
-#include "engine/graphics/Camera.h"
 #include "data/progression/DeadDayManager.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/UiSystem.h"
 #include "support/RecordingAudioDevice.h"
