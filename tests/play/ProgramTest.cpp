@@ -33,7 +33,8 @@ protected:
 TEST_F(ProgramTest, OpensItsWindowKeepsASecondCopyOutAndQuitsInOrderOnASignal) {
     for (int signal : {SIGINT, SIGTERM}) {
         Process game(Command({}));
-        ASSERT_TRUE(game.AwaitText("[info] ProcedureLaunch ----> ProcedureLogin")) << game.Errors();
+        ASSERT_TRUE(game.AwaitText(&Process::Errors, "[info] ProcedureLaunch ----> ProcedureLogin"))
+            << game.Errors();
         EXPECT_EQ(Process(display.Command({"xdotool", "search", "--name", "^Tolvanex$"})).Wait(), 0);
 
         Process second(Command({}));

@@ -59,10 +59,10 @@ int Process::Wait() {
     return exitCode_;
 }
 
-bool Process::AwaitText(std::string_view text) {
+bool Process::AwaitText(std::string (Process::*stream)() const, std::string_view text) {
     for (auto waited = 0ms; waited < 5min; waited += 20ms) {
         const bool ended = Reap(WNOHANG);
-        if ((Output() + Errors()).find(text) != std::string::npos) return true;
+        if ((this->*stream)().find(text) != std::string::npos) return true;
         if (ended) break;
         std::this_thread::sleep_for(20ms);
     }

@@ -22,8 +22,8 @@ public:
 
     std::string Output() const { return engine::ReadFile(folder_ / "out"); }
     std::string Errors() const { return engine::ReadFile(folder_ / "err"); }
-    /// Waits until either stream holds `text`; false when the program ends, or minutes pass, without it.
-    [[nodiscard]] bool AwaitText(std::string_view text);
+    /// Waits until that stream holds `text`; false when the program ends, or minutes pass, without it.
+    [[nodiscard]] bool AwaitText(std::string (Process::*stream)() const, std::string_view text);
 
 private:
     bool Reap(int options);

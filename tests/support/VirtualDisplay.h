@@ -9,7 +9,8 @@
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        if (!xvfb_.AwaitText("\n")) throw std::runtime_error("Xvfb does not start: " + xvfb_.Errors());
+        if (!xvfb_.AwaitText(&Process::Output, "\n"))
+            throw std::runtime_error("Xvfb does not start: " + xvfb_.Errors());
         variable_ = "DISPLAY=:" + std::string(engine::Split(xvfb_.Output(), '\n')[0]);
     }
 
