@@ -10,8 +10,9 @@
 
 using namespace engine;
 
-Application::Application(Platform platform, Deployment deployment)
-    : lock_(std::make_unique<FolderLock>(platform.dataFolder)) {
+Application::Application(Platform platform, Deployment deployment) {
+    ResBridgeInit::CheckPackage(platform.packageFile);  // before the data folder is touched
+    lock_ = std::make_unique<FolderLock>(platform.dataFolder);
     Log::OpenFile(platform.dataFolder + "/" + FileArchiveAccessor::kLogFile);
     Deployment::Current() = std::move(deployment);
     world_ = std::make_unique<World>(std::move(platform));

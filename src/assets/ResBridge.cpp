@@ -43,6 +43,10 @@ bool DebugInput::ShowResDebugInfo() const {
     return Input::Current().IsHeld(Key::F1);
 }
 
+void ResBridgeInit::CheckPackage(const std::string& file) {
+    ReadBuiltIns(Package(file));
+}
+
 void ResBridgeInit::Run() {
     Create();
     ResServices& services = ResServices::Instance();

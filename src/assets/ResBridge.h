@@ -26,7 +26,8 @@ struct ResBridge {
 /// Installs the providers for the running world.
 class ResBridgeInit {
 public:
-    /// Throws one clear line when the package cannot be read.
+    /// Throws one clear line when the package cannot be read. It needs no world and writes nothing.
+    static void CheckPackage(const std::string& file);
     static void Run();
 
 private:

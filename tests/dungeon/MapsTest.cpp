@@ -3,6 +3,7 @@
 
 #include "assets/ResLoaderManager.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/DungeonTest.h"
 #include "dungeon/map/MapCreate.h"
 #include "engine/content/TextAsset.h"
@@ -41,7 +42,7 @@ TEST_F(MapsTest, TheFloorOfEveryMapIsOneWideNetworkThatTheStartsTouch) {
         SCOPED_TRACE(row.LevelPool);
         std::set<Cell> open, starts;
         for (const MapData& cell : ReadMap(*LoadAsset<TextAsset>(fmt::format("level_{}", row.LevelPool)))) {
-            if (cell.OreId == 0 || cell.OreId == MapData::kEmptyCell) open.insert({cell.Row, cell.Column});
+            if (cell.OreId == 0 || cell.OreId == MapGrid::kEmptyCell) open.insert({cell.Row, cell.Column});
             if (cell.CanBorn == 1) starts.insert({cell.Row, cell.Column});
         }
         EXPECT_THAT(WideFloor(open), testing::ContainerEq(open));

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "engine/content/Package.h"
+#include "pack/Overrides.h"
 #include "support/VirtualDisplay.h"
 
 using namespace engine;
@@ -52,6 +54,7 @@ TEST_F(ProgramTest, RefusesABadLaunchWithOneLineAndChangesNoFile) {
     const TempFolder files;
     WriteFile(files / "syntax.json", "{\n\"AdsType\" 1}");
     WriteFile(files / "member.json", R"({"AdsType": "Loud"})");
+    Package::Write(files / "hollow.apk", {{"readme.txt", "nothing"}});
     const struct {
         std::vector<std::string> options;
         std::string message, variable = "X=";
@@ -62,6 +65,9 @@ TEST_F(ProgramTest, RefusesABadLaunchWithOneLineAndChangesNoFile) {
         {{"--settings", files / "syntax.json"}, "syntax.json: parse error at line 2"},
         {{"--settings", files / "member.json"}, "member.json: AdsType: expected one of None, TapAd, CSJ"},
         {{"--data-dir", files / "member.json/data"}, "cannot write to the data folder"},
+        {{"--package", files / "none.apk"}, "cannot open the package"},
+        {{"--package", files / "member.json"}, "cannot open the package"},
+        {{"--package", files / "hollow.apk"}, "it has no built-in resources"},
         {{}, "display", "DISPLAY="},
         {{}, "OpenGL ES 3", "MESA_GLES_VERSION_OVERRIDE=2.0"},
     };
@@ -71,6 +77,15 @@ TEST_F(ProgramTest, RefusesABadLaunchWithOneLineAndChangesNoFile) {
         ExpectOneErrorLine(game, message);
         EXPECT_TRUE(is_empty(home.Get()));
     }
+}
+
+TEST_F(ProgramTest, ABrokenTableEndsItWithThePlaceAndAFailure) {
+    WriteOverrides({{"tables/roleconfig.json", R"([{"RoleId": 1, "Value": 5}, {"RoleId": 2}])"}},
+                   SourcePath("content"), BuiltPath("base.apk"), home / "tolvanex");
+    Process game(Command({}));
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(game.Errors(), HasSubstr(R"([error] The game cannot start: roleconfig: row 2: "Value")"));
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("Procedure")));
 }
 
 }  // namespace

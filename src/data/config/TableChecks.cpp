@@ -8,6 +8,7 @@
 #include "app/framework/ItemKinds.h"
 #include "app/framework/SysDefine.h"
 #include "app/framework/TableIds.h"
+#include "data/config/FixedIds.h"
 #include "data/config/MapFile.h"
 #include "data/config/Tables.h"
 #include "engine/audio/AudioClip.h"
@@ -20,9 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNever = -1;  // the time of a rule that is switched off
-constexpr int kNoOre = 0, kEmptyCell = 99;
-constexpr float kCellSize = 1.5f;
+constexpr int kNoOre = 0;
 
 /// None for a folder of other content alone.
 std::unique_ptr<cfg::Tables> LoadTables(const ContentCheck& check) {
@@ -45,30 +44,33 @@ void RequireRow(const Table& table, int id, const std::string& place, std::strin
     throw ContentError(place, fmt::format("{} is {}, which {} lacks", what, id, table.File()));
 }
 
-/// The code names every id from `first` to `last`, in steps.
+template <class Table>
+void RequireKey(const Table& table, int id) {
+    if (!table.GetOrDefault(id))
+        throw ContentError(table.File(), fmt::format("the game needs the key {}", id));
+}
+
+/// The code names every id from `first` to `last`.
 template <class Table, class Id>
-void RequireRows(const Table& table, Id first, Id last, int step = 1) {
-    for (int id = static_cast<int>(first); id <= static_cast<int>(last); id += step) {
-        if (!table.GetOrDefault(id))
-            throw ContentError(table.File(), fmt::format("the game needs the key {}", id));
-    }
+void RequireKeys(const Table& table, Id first, Id last) {
+    for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) RequireKey(table, id);
 }
 
 void CheckFixedIds(const cfg::Tables& tables) {
-    RequireRows(tables.ItemConfig, CombatPropType::NBomb, CombatPropType::GiantPickaxe);
-    RequireRows(tables.ItemConfig, CurrencyPropType::Gem, CurrencyPropType::Coin);
-    RequireRows(tables.ItemConfig, GrowthPropType::AttackSpeed, GrowthPropType::PickRange);
-    RequireRows(tables.ItemConfig, CollectPropType::LycorisRadiata, CollectPropType::Marigold);
-    RequireRows(tables.ItemConfig, ExperiencePropType::SmallEnergyBall, ExperiencePropType::BigEnergyBall);
-    RequireRows(tables.RoleConfig, RoleId::LIFE, RoleId::ENERGY_MAX);
-    RequireRows(tables.CommonConfig, CommonId::RANKING_PASS_DUN_ADD_VALUE, CommonId::BUY_ENERGY_NEED_DIAMOND);
-    RequireRows(tables.LanguageConfig, LanguageID::ENOUGTH_NOT_ENOUGH, LanguageID::SKIN_SHOP_BUY_SUCCESS);
-    RequireRows(tables.SoundsConfig, AudioDefine::BGM_MAIN_SCENECE, AudioDefine::BGM_DeadDay_SCENECE);
-    RequireRows(tables.SoundsConfig, AudioDefine::SOUND_SWING, AudioDefine::SOUND_BOSS_DIES);
-    RequireRows(tables.SoundsConfig, AudioDefine::SOUND_BURST, AudioDefine::SOUND_HURT);
-    RequireRows(tables.MonsterConfig, 1005, 1005);      // what a big ooze splits into
-    RequireRows(tables.MonsterConfig, 1010, 1060, 10);  // the waves
-    RequireRows(tables.WeaponConfig, 101, 101);
+    RequireKeys(tables.ItemConfig, CombatPropType::NBomb, CombatPropType::GiantPickaxe);
+    RequireKeys(tables.ItemConfig, CurrencyPropType::Gem, CurrencyPropType::Coin);
+    RequireKeys(tables.ItemConfig, GrowthPropType::AttackSpeed, GrowthPropType::PickRange);
+    RequireKeys(tables.ItemConfig, CollectPropType::LycorisRadiata, CollectPropType::Marigold);
+    RequireKeys(tables.ItemConfig, ExperiencePropType::SmallEnergyBall, ExperiencePropType::BigEnergyBall);
+    RequireKeys(tables.RoleConfig, RoleId::LIFE, RoleId::ENERGY_MAX);
+    RequireKeys(tables.CommonConfig, CommonId::RANKING_PASS_DUN_ADD_VALUE, CommonId::BUY_ENERGY_NEED_DIAMOND);
+    RequireKeys(tables.LanguageConfig, LanguageID::ENOUGTH_NOT_ENOUGH, LanguageID::SKIN_SHOP_BUY_SUCCESS);
+    RequireKeys(tables.SoundsConfig, AudioDefine::BGM_MAIN_SCENECE, AudioDefine::BGM_DeadDay_SCENECE);
+    RequireKeys(tables.SoundsConfig, AudioDefine::SOUND_SWING, AudioDefine::SOUND_BOSS_DIES);
+    RequireKeys(tables.SoundsConfig, AudioDefine::SOUND_BURST, AudioDefine::SOUND_HURT);
+    RequireKey(tables.MonsterConfig, MonsterIds::kSmallOoze);
+    for (const int id : MonsterIds::kWaves) RequireKey(tables.MonsterConfig, id);
+    RequireKey(tables.WeaponConfig, kWeaponId);
 }
 
 void CheckLevels(const cfg::Tables& tables) {
@@ -88,7 +90,7 @@ void CheckLevels(const cfg::Tables& tables) {
 }
 
 void CheckCell(const cfg::Tables& tables, const MapFile::Cell& cell, const std::string& place) {
-    const bool hasOre = cell.oreId != kNoOre && cell.oreId != kEmptyCell;
+    const bool hasOre = cell.oreId != kNoOre && cell.oreId != MapGrid::kEmptyCell;
     if (hasOre) RequireRow(tables.OreConfig, cell.oreId, place, "the ore");
     if (cell.itemId != 0) RequireRow(tables.ItemConfig, cell.itemId, place, "the item");
     if (cell.monsterId != 0) RequireRow(tables.MonsterConfig, cell.monsterId, place, "the monster");
@@ -101,8 +103,8 @@ void CheckFloor(const MapFile& map, int MapFile::Cell::*index, char axis, float 
                 const std::string& place) {
     constexpr float kTolerance = 0.01f;
     const auto [low, high] = std::ranges::minmax(map.Cells(), {}, index);
-    const float centre = static_cast<float>(low.*index + high.*index) * kCellSize / 2;
-    const float size = static_cast<float>(high.*index - low.*index + 1) * kCellSize;
+    const float centre = static_cast<float>(low.*index + high.*index) * MapGrid::kCellSize / 2;
+    const float size = static_cast<float>(high.*index - low.*index + 1) * MapGrid::kCellSize;
     if (std::abs(position - centre) < kTolerance && std::abs(scale - size) < kTolerance) return;
     throw ContentError(
         place, fmt::format("to cover its map, the floor needs LevelPosition{0} {1} and LevelScale{0} {2}",

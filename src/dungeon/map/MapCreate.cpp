@@ -4,6 +4,7 @@
 
 #include "assets/ResLoaderManager.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/map/OreManager.h"
 #include "dungeon/props/PropBase.h"
 #include "dungeon/state/PropManager.h"
@@ -70,7 +71,7 @@ void MapCreate::BuildCell(const MapData& data, SceneObject& map) {
     const cfg::Tables& tables = ConfigManager::Tab();
     SceneObject& cell = SceneObject::Create("Grid", &map);
     cell.SetLocalPosition(Vec3(data.Row, 0, data.Column) * kCellSize);
-    if (data.OreId == MapData::kEmptyCell) return;
+    if (data.OreId == MapGrid::kEmptyCell) return;
 
     if (data.OreId != 0) {
         cell.SetName(std::to_string(data.OreId));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/FixedIds.h"
 #include "engine/scene/SceneObject.h"
 
 struct MapData;
@@ -13,7 +14,7 @@ class NavSurface;
 /// Builds a level's floor, ores, hidden monsters and items from its map.
 class MapCreate : public engine::Component {
 public:
-    static constexpr float kCellSize = 1.5f;
+    static constexpr float kCellSize = MapGrid::kCellSize;
 
     static inline engine::Handle<MapCreate> Instance;
 

@@ -8,8 +8,6 @@ class TextAsset;
 
 /// One cell of a level's map.
 struct MapData {
-    static constexpr int kEmptyCell = 99;  // as OreId: nothing is built here
-
     int PositionId = 0;
     int Column = 0;  // along z
     int Row = 0;     // along x

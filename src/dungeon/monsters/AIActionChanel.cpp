@@ -3,6 +3,7 @@
 #include "app/framework/ItemKinds.h"
 #include "app/framework/TableIds.h"
 #include "data/audio/AudioManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/monsters/AIData.h"
 #include "dungeon/monsters/Spawning.h"
 #include "dungeon/props/PropBase.h"
@@ -13,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBigOozeId = 1060;
-constexpr int kSmallOozeId = 1005;
 constexpr int kSplitCount = 2;
 
 /// The more there are, the wider they scatter.
@@ -48,8 +47,9 @@ void AIActionChanel::DeadStateAction(AIData& data, const ClipRef& clip) const {
     data.anim->Play(clip);
     DropEnergy(ExperiencePropType::BigEnergyBall, data.property->MonsterDropEnergyLarge, data.Position());
     DropEnergy(ExperiencePropType::SmallEnergyBall, data.property->MonsterDropEnergySmall, data.Position());
-    if (data.AIID == kBigOozeId) {
-        for (int i = 0; i < kSplitCount; ++i) SpawnMonster(kSmallOozeId, AroundAvatar(kWaveDistance));
+    if (data.AIID == MonsterIds::kBigOoze) {
+        for (int i = 0; i < kSplitCount; ++i)
+            SpawnMonster(MonsterIds::kSmallOoze, AroundAvatar(kWaveDistance));
     }
     AudioManager::Instance().PlaySound(data.isMiningBoss ? AudioDefine::SOUND_BOSS_DIES
                                                          : AudioDefine::SOUND_MONSTER_DIES);

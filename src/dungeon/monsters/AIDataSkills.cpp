@@ -1,4 +1,5 @@
 #include "assets/ResLoaderManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/monsters/AIData.h"
 #include "dungeon/monsters/AIManager.h"
 #include "dungeon/monsters/Spawning.h"
@@ -27,7 +28,6 @@ constexpr int kProjectileCount = 3;  // a second apart
 constexpr float kLobHeight = 2;
 constexpr float kFlightTime = 1;
 
-constexpr int kMinionId = 1010;
 constexpr int kMinionCount = 2;
 constexpr int kSummonReach = 13;
 constexpr float kSummonTime = 2;
@@ -39,7 +39,7 @@ constexpr float kTossHeight = 0.8f;
 void SummonMinion(const Vec3& centre) {
     const int x = Random().Range(-kSummonReach, kSummonReach + 1);
     const int z = Random().Range(-kSummonReach, kSummonReach + 1);
-    SceneObject& minion = SpawnMonster(kMinionId, centre + Vec3(x, 0, z));
+    SceneObject& minion = SpawnMonster(MonsterIds::kMinion, centre + Vec3(x, 0, z));
     minion.SetName("Monster");
     SceneObject& flash = Instantiate(LoadAsset<Template>("SpawnEffect"), &minion);
     flash.SetLocalPose(Vec3(0), flash.LocalRotation(), Vec3(1));

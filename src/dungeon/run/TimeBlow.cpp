@@ -1,6 +1,7 @@
 #include "dungeon/run/TimeBlow.h"
 
 #include "data/config/ConfigManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/map/MapCreate.h"
 #include "dungeon/monsters/AIData.h"
 #include "dungeon/monsters/Spawning.h"
@@ -16,9 +17,6 @@ using namespace engine;
 ENGINE_COMPONENT(TimeBlow);
 
 namespace {
-
-constexpr int kWeaponId = 101;
-constexpr int kNever = -1;  // as a rule's time
 
 // In ticks of the run clock.
 constexpr int kWarningLead = 10;
@@ -45,7 +43,7 @@ void TimeBlow::Init() {
     weaponProperty = ConfigManager::Instance().GetWeapon(kWeaponId);
     cfg = &ConfigManager::Tab().LevelConfig[Dunegno::OfScene->DungenoId];
     TakeHud();
-    monsterIDList = {1010, 1020, 1030, 1040, 1050, 1060};
+    monsterIDList.assign(MonsterIds::kWaves.begin(), MonsterIds::kWaves.end());
     MountWeapon();
     endTimer = static_cast<float>(cfg->LevelRule4 != kNever ? cfg->LevelRule4 : cfg->LevelRule3);
     boss1 = boss2 = nullptr;
