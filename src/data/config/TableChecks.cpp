@@ -145,7 +145,7 @@ void RequireAssets(ContentCheck& check, const Table& table, Column column, bool 
 
 ENGINE_CONTENT_CHECK(CheckTables);
 ENGINE_CONTENT_CHECK(CheckMaps);
-// ENGINE_CONTENT_CHECK(CheckTableAssets);
+ENGINE_CONTENT_CHECK(CheckTableAssets);
 
 void CheckTables(ContentCheck& check) {
     const auto tables = LoadTables(check);

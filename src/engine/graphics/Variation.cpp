@@ -1,5 +1,6 @@
 #include "engine/graphics/Variation.h"
 
+#include <cmath>
 #include <glm/gtc/noise.hpp>
 
 #include "engine/core/RandomGenerator.h"
@@ -16,8 +17,11 @@ constexpr float kPlacesPerUnit = 8;
 constexpr float kPatchWidth = 7;  // units
 
 uint64_t SeedAt(const Vec2& place) {
-    const glm::uvec2 bits(glm::ivec2(glm::round(place * kPlacesPerUnit)));
-    return uint64_t{bits.x} << 32 | bits.y;
+    // Unlike a cast, lround is defined for a place of any size.
+    const auto bitsOf = [](float along) {
+        return static_cast<uint32_t>(std::lround(along * kPlacesPerUnit));
+    };
+    return uint64_t{bitsOf(place.x)} << 32 | bitsOf(place.y);
 }
 
 }  // namespace
