@@ -22,7 +22,7 @@ Vec3 OnUnitRing(RandomGenerator& random) {
 Vec3 WithinCone(const Vec3& axis, float degrees, RandomGenerator& random) {
     const float height = random.Range(std::cos(glm::radians(degrees)), 1.0f);
     const Vec3 aboutUp = OnUnitRing(random) * std::sqrt(Clamp01(1 - height * height)) + kUp * height;
-    return FromToRotation(kUp, axis) * aboutUp;
+    return axis == kUp ? aboutUp : FromToRotation(kUp, axis) * aboutUp;
 }
 
 /// A place in the emitter's shape at size 1.

@@ -2,10 +2,14 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include "engine/content/ContentError.h"
 
 namespace engine {
 namespace {
+
+constexpr zip_uint64_t kMostReserved = 64 << 20;  // bytes
 
 using Archive = std::unique_ptr<zip, decltype(&zip_discard)>;
 
@@ -53,6 +57,10 @@ std::optional<std::string> Package::Read(const std::string& entry) const {
                                                                     zip_fclose);
     if (!stream) throw ContentError(file_ + ", " + entry, zip_strerror(archive_.get()));
     std::string bytes;
+    // Growing step by step would copy a large bundle several times. The size is only the archive's word.
+    if (zip_stat_t stated; zip_stat_index(archive_.get(), index, 0, &stated) == 0) {
+        bytes.reserve(std::min(stated.size, kMostReserved));
+    }
     char buffer[1 << 16];
     while (const zip_int64_t count = zip_fread(stream.get(), buffer, sizeof buffer)) {
         if (count < 0) throw ContentError(file_ + ", " + entry, zip_file_strerror(stream.get()));

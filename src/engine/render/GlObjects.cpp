@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/Picture.h"
+
 namespace engine {
 namespace {
 
@@ -116,16 +118,26 @@ void GlVertexArray::Attach(const GlBuffer& buffer, const Attribute& attribute) {
     glVertexAttribDivisor(attribute.location, attribute.perInstance);
 }
 
-GlTexture::GlTexture(glm::ivec2 size, const void* pixels, Settings settings) : mipmaps_(settings.mipmaps) {
+GlTexture::GlTexture(int wrap, int minFilter) {
     glGenTextures(1, &id_);
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    const GLint wrap = settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    // Blending two mipmaps would double the cost of every pixel in software.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+}
+
+GlTexture::GlTexture(glm::ivec2 size) : GlTexture(GL_CLAMP_TO_EDGE, GL_LINEAR) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+}
+
+// Blending two mipmaps would double the cost of every pixel in software.
+GlTexture::GlTexture(std::span<const Picture> mipmaps) : GlTexture(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST) {
+    const int levels = static_cast<int>(mipmaps.size());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mipmaps.front().size.x, mipmaps.front().size.y);
+    for (int level = 0; level < levels; ++level) {
+        const auto& [size, pixels] = mipmaps[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 GlTexture::~GlTexture() {
@@ -139,7 +151,6 @@ void GlTexture::Bind() const {
 void GlTexture::Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 // Owners of OpenGL objects. Each needs a GlWindow for as long as it lives.
 namespace engine {
 
+struct Picture;
+
 /// A linked pair of shaders. Their sources leave out the version and precision lines.
 class GlShader {
 public:
@@ -83,23 +85,21 @@ private:
 /// A smoothly filtered RGBA picture that shaders can read.
 class GlTexture {
 public:
-    struct Settings {
-        bool repeats = false;
-        bool mipmaps = false;
-    };
-
-    /// `pixels` are four bytes each, the first row at v = 0; with none, Update fills it later.
-    GlTexture(glm::ivec2 size, const void* pixels, Settings settings);
+    /// A blank one, for Update to fill.
+    explicit GlTexture(glm::ivec2 size);
+    /// A pattern that repeats, from a picture and its halvings down to one pixel. The first row is at v = 0.
+    explicit GlTexture(std::span<const Picture> mipmaps);
     GlTexture(const GlTexture&) = delete;
     ~GlTexture();
 
     void Bind() const;
-    /// Binds it and replaces a rectangle of it.
+    /// Binds it and replaces a rectangle of it with `pixels` of four bytes each.
     void Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels);
 
 private:
+    GlTexture(int wrap, int minFilter);
+
     unsigned id_ = 0;
-    bool mipmaps_;
 };
 
 }  // namespace engine

@@ -39,6 +39,8 @@ MeshPass::Uploaded::Uploaded(const Mesh& mesh) {
     layout.Attach(vertices, {kColor, 4, Type::Byte, sizeof(Vertex), offsetof(Vertex, color)});
 }
 
+MeshPass::MeshPass() : groundPictures_(std::async(std::launch::async, MakeGroundPattern)) {}
+
 void MeshPass::Draw(const View& view, RenderStats& stats) {
     std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
     const DrawQueue queue(view);
@@ -127,11 +129,7 @@ const GlShader& MeshPass::ShaderFor(Shading shading) {
 }
 
 void MeshPass::BindGroundPattern() {
-    if (!groundPattern_) {
-        const Picture pattern = MakeGroundPattern();
-        groundPattern_ = std::make_unique<GlTexture>(pattern.size, pattern.pixels.data(),
-                                                     GlTexture::Settings{.repeats = true, .mipmaps = true});
-    }
+    if (!groundPattern_) groundPattern_ = std::make_unique<GlTexture>(groundPictures_.get());
     groundPattern_->Bind();
 }
 

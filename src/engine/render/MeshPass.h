@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,6 +16,8 @@ class Lighting;
 /// Draws the scene's meshes, and keeps what the driver needs for them from frame to frame.
 class MeshPass {
 public:
+    MeshPass();
+
     /// Leaves depth testing on, and culling, blending and the writing of depth off.
     void Draw(const View& view, RenderStats& stats);
 
@@ -34,9 +37,10 @@ private:
     const GlShader& ShaderFor(Shading shading);
     void BindGroundPattern();
 
-    // Shaders and the pattern are made on first use, which shortens the launch.
+    // Shaders are made on first use and the pattern on another thread, which shortens the launch.
     std::map<Shading, std::unique_ptr<GlShader>> shaders_;
     std::unique_ptr<GlShader> silhouetteShader_;
+    std::future<std::vector<Picture>> groundPictures_;
     std::unique_ptr<GlTexture> groundPattern_;
     std::map<std::weak_ptr<const Mesh>, Uploaded, std::owner_less<>> uploaded_;
     GlBuffer instances_;

@@ -52,8 +52,7 @@ std::optional<Painter::View> MainView(Vec2 screen) {
 
 }  // namespace
 
-UiPass::UiPass()
-    : shader_(kVertexShader, kFragmentShader), atlas_(glm::ivec2(painter_.AtlasSide()), nullptr, {}) {
+UiPass::UiPass() : shader_(kVertexShader, kFragmentShader), atlas_(glm::ivec2(painter_.AtlasSide())) {
     using Vertex = Painter::Vertex;
     using Type = GlVertexArray::Type;
     layout_.Attach(vertices_, {0, 2, Type::Float, sizeof(Vertex), offsetof(Vertex, position)});

@@ -104,7 +104,8 @@ TEST(Synthesiser, LevelsAScoreToItsLoudnessButNeverIntoClipping) {
 
 TEST(Synthesiser, TheShippedScoresBeginAndEndWithoutAClick) {
     int count = 0;
-    for (const Path& file : std::filesystem::directory_iterator(SourcePath("content/audio"))) {
+    for (const Path& file : std::filesystem::recursive_directory_iterator(SourcePath("content/audio"))) {
+        if (is_directory(file)) continue;
         SCOPED_TRACE(file);
         const Pcm pcm = Render(ReadFile(file));
         const size_t lastFrame = pcm.samples.size() - pcm.channels;
