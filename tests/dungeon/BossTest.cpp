@@ -191,4 +191,14 @@ TEST_F(BossTest, AThrowSurvivesTheLossOfEitherParty) {
     EXPECT_NEAR(dropped->Position().y, 0, 0.01);
 }
 
+TEST_F(BossTest, ABossThatIsWalledInDigsItsWayToTheAvatar) {
+    for (int line : {2, 3, 4, 5}) map[line].replace(12, 7, "#######");
+    map[3][15] = '.';
+    BeginFight();
+    const Monster boss = Spawn(kStonegaze, CellAt(15, 27) - AvatarPosition());
+    RunFor(4);
+    ASSERT_GT(boss->Position().z, CellAt(15, 26).z);
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(boss->Position(), AvatarPosition()) < 10; }, 30));
+}
+
 }  // namespace

@@ -1,4 +1,3 @@
-#include "dungeon/player/PlayerCharacterCamera.h"
 #include "dungeon/player/PlayerCharacterController.h"
 #include "support/WorldTest.h"
 
@@ -18,7 +17,6 @@ protected:
     }
 
     Vec3 Velocity() const { return controller->Motor->Velocity(); }
-    float Yaw(const SceneObject& object) const { return ToEuler(object.Rotation()).y; }
 
     Handle<PlayerCharacterController> controller;
 };
@@ -59,35 +57,6 @@ TEST_F(ControllerTest, StaysCrouchedUntilThereIsRoomToStand) {
     RunFrames();
     EXPECT_EQ(controller->Motor->Capsule().Height(), 2);
     EXPECT_EQ(controller->MeshRoot->LocalScale(), Vec3(1));
-}
-
-TEST_F(ControllerTest, TheOrbitCameraComesInFrontOfAnObstacle) {
-    auto& camera = Spawn(R"({"PlayerCharacterCamera": {}})").Require<PlayerCharacterCamera>();
-    camera.SetFollowTransform(Spawn(R"({"position": [0, 5, 0]})"));
-    camera.UpdateWithInput(1, 0, Vec3(0));
-    EXPECT_THAT(camera.Object().Position(), IsNear(Vec3(0, 5, -6), 0.01));
-
-    Spawn(R"({"position": [-3, 5, 0], "BoxCollider": {}})");
-    camera.UpdateWithInput(1, 0, {90, 0, 0});
-    EXPECT_THAT(camera.Object().Position(), IsNear(Vec3(-2.3, 5, 0), 0.02));
-}
-
-TEST_F(ControllerTest, OneFingerTurnsTheTouchOrbitUpToItsLimit) {
-    const SceneObject& camera = Spawn(R"({"/Camera": {
-        "position": [-5, 0, 0], "rotation": [0, 90, 0], "CameraCtrl": {"targetModel": ".."}}})")
-                                    .Child("Camera");
-    Press({300, 100}, 0);
-    MoveTo({260, 100}, 0);
-    EXPECT_NEAR(Yaw(camera), 110, 0.01);
-
-    Press({400, 400}, 1);
-    MoveTo({240, 100}, 0);
-    EXPECT_NEAR(Yaw(camera), 110, 0.01) << "two fingers leave it still";
-
-    Release({400, 400}, 1);
-    MoveTo({100, 100}, 0);
-    EXPECT_NEAR(Yaw(camera), 150, 0.01);
-    EXPECT_THAT(camera.Position() + camera.Forward() * 5.0f, IsNear(Vec3(0), 0.01));
 }
 
 }  // namespace

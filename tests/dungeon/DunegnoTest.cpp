@@ -143,6 +143,7 @@ TEST_F(DunegnoTest, ATestLaunchStartsByItselfAndARestartKeepsTheStatsButNotDeath
     ASSERT_FALSE(hasLanded());
     ASSERT_TRUE(RunUntil(hasLanded));
     EXPECT_EQ(Stats().HP, 120);
+    EXPECT_EQ(UiObject("BattleMainPanel/BottomBar/RoleInfo/HpBar/Text_Hp").Require<Text>().text, "120/120");
 }
 
 }  // namespace

@@ -180,4 +180,18 @@ TEST_F(MonsterTest, ClipSetsAreMadeOnceAndReportWhatIsWrong) {
                             "AnimationClip:7Walk不存在于字典中!"));
 }
 
+TEST_F(MonsterTest, ABulletAtFullRangeSkipsNoMonsterHoweverLongTheFrames) {
+    BeginFight();
+    for (int id : {1005, 1010, 1020, 1030, 1040, 1050, 1060, 2010, 2020, 2030}) {
+        const Monster monster = Stand(id, {9.8f, 0, 0});
+        const int life = LifeOf(monster);
+        Director().weaponProperty.WeaponWay = 1;
+        ASSERT_TRUE(RunUntil([] { return !RootsNamed("0").empty(); }));
+        Director().weaponProperty.WeaponWay = 0;
+        for (int frame = 0; frame < 5; ++frame) World::Current().Frame(0.1);
+        EXPECT_EQ(LifeOf(monster), life - 10) << id;
+        monster->Object().DestroyNow();
+    }
+}
+
 }  // namespace

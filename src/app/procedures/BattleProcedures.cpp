@@ -42,10 +42,10 @@ void ProcedureBattle::OnLeave() {
 void ProcedureBattleTest::OnEnter(const Arguments& param) {
     ProcedureBase::OnEnter(param);
     SceneMgr::LoadScene(SceneName::Dungeno, [] {
-        PanelManager::Open<BattleMainPanel>();
         // The stats carry over from the last attempt, but a dead avatar could never lose again.
         PlayerProperty& stats = *AttackDataManager::Instance().playerProperty;
         if (stats.HP < 1) stats.HP = stats.MaxHP;
+        PanelManager::Open<BattleMainPanel>();
         // With no banner to start the run, it starts as soon as the scene has.
         PlayerMove::Instance->After(0, [] {
             PlayerMove::Instance->FallMap();

@@ -11,6 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
+/// Pointers and handles, which can be empty, as against plain values.
+template <class T>
+concept ObjectReference = !std::is_same_v<T, std::string> && requires(const T& item) {
+    item == nullptr;
+};
+
 /// An item and its weight.
 template <class V>
 struct ChancePoolItem {
@@ -44,7 +50,7 @@ public:
                 if (running >= drawn) return entry.item;
             }
         }
-        if constexpr (kHoldsReferences) {
+        if constexpr (ObjectReference<T>) {
             if (!defaultItem) ShowWarningConsoleMessage();
         }
         return defaultItem;
@@ -134,10 +140,6 @@ public:
     engine::Handle<ChancePoolVisualizer> visualizer;
 
 private:
-    /// Pointers and handles, which can be empty, as against plain values.
-    static constexpr bool kHoldsReferences = requires(const T& item) { item == nullptr; }
-    &&!std::is_same_v<T, std::string>;
-
     static auto Find(auto& entries, const T& item) { return std::ranges::find(entries, item, &Entry::item); }
 
     static std::string TextOf(const T& item) {

@@ -66,8 +66,8 @@ void PlayerMove::BoomEffect() {
         BoomEffectGo->SetActive(false);
     });
 
-    if (const auto hud = TimeBlow::Instance->BattleMainPanel) hud->OfferUpgrades();
     EventMgr::SendEvent(EventEnum::RoleHpChange);
+    if (const auto hud = TimeBlow::Instance->BattleMainPanel) hud->OfferUpgrades();
 }
 
 void PlayerMove::RestoreBaseline() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/framework/EventMgr.h"
 #include "app/framework/ItemKinds.h"
 #include "app/framework/SysDefine.h"
@@ -48,7 +50,7 @@ void PlayerMove::UseInitProp() {
         } else {
             UseProp({id});
         }
-        queue.pop_back();
+        queue.erase(std::ranges::find(queue, id));
     }
 }
 

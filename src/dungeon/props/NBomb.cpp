@@ -29,7 +29,7 @@ void NBomb::InitValue(const PropData& propData) {
 
 void NBomb::Explode() {
     Instantiate(bombEffect, Object().Parent()).SetPosition(Object().Position());
-    Log::Info("对怪物造成{}伤害", _propData.harmValue);
+    Log::Info("对怪物造成{0}伤害", _propData.harmValue);
     for (const auto& [id, object] : _harmObj) {
         if (AIData* monster = object ? object->Get<AIData>() : nullptr)
             monster->HurtByProp(_propData.harmValue);

@@ -135,6 +135,8 @@ void Dunegno::Revive() {
     ++ReviceNum;
     PlayerMove::Instance->ShowBoomEffect();
     PlayerMove::Instance->isDead = false;
+    // The end set time going again, though a popup that was opened in the same frame still lies on top.
+    if (pause) Time::SetScale(0);
 }
 
 void Dunegno::Pause() {

@@ -29,6 +29,16 @@ protected:
     /// The dimmer's middle lies under the popup.
     void ClickBeside() { ClickAt({5, 400}); }
 
+    void ClickTwiceInOneFrame(const std::string& path) {
+        const Area area = ScreenArea(UiObject(path));
+        for (int click = 0; click < 2; ++click) {
+            for (auto type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
+                Send({.type = type, .position = (area.min + area.max) / 2.0f});
+            }
+        }
+        RunFrames(2);
+    }
+
     void Win() {
         Level().Win();
         ASSERT_TRUE(RunUntil(IsOpen<FightWinPanel>));
@@ -134,6 +144,83 @@ TEST_F(RunPopupsTest, ARestartCostsEnergyAndWithoutAnyTheRunStaysPaused) {
     Click("AttackSettingPanel/Ani/Button_Quit");
     EXPECT_TRUE(IsHome());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunPopupsTest, ADoubleClickRestartsOnce) {
+    Land();
+    Energy() = 5;
+    OpenPauseMenu();
+    ClickTwiceInOneFrame("AttackSettingPanel/Ani/Button_ReStart");
+    EXPECT_EQ(Energy(), 4);
+
+    AwaitLanding();
+    Lose();
+    ClickTwiceInOneFrame("FightLosePanel/Ani/Button_Energy");
+    EXPECT_EQ(Energy(), 3);
+}
+
+TEST_F(RunPopupsTest, APauseHoldsTheFallAndTheSlowMotionAndBothGoOnAfterIt) {
+    const auto pauseAWhile = [this] {
+        OpenPauseMenu();
+        const Vec3 place = AvatarPosition();
+        RunFor(2);
+        EXPECT_EQ(AvatarPosition(), place);
+        Click("AttackSettingPanel/Ani/Button_Start");
+    };
+    Enter();
+    BeginDropIn();
+    ASSERT_TRUE(RunUntil([] { return AvatarPosition().y < 30; }));
+    pauseAWhile();
+    ASSERT_TRUE(RunUntil([] { return Avatar().isStart; }));
+    EXPECT_NEAR(AvatarPosition().y, 0, 0.1);
+
+    Level().Win();
+    pauseAWhile();
+    EXPECT_TRUE(RunUntil(IsOpen<FightWinPanel>, 2));
+}
+
+TEST_F(RunPopupsTest, ABombThatKillsTheBossDuringAPauseWinsTheRun) {
+    level["LevelRule3"] = 1;
+    BeginFight();
+    RunToClock(1);
+    RunFrames();
+    Monsters().back()->Object().SetPosition(AvatarPosition() + Vec3(5.5f, 0, 0));
+    Monsters().back()->property->MonsterLife = 1;
+    Avatar().NBombSkill();
+    RunFrames(3);
+    OpenPauseMenu();
+
+    ASSERT_TRUE(RunUntil(IsOpen<FightWinPanel>));
+    Settle();
+    Click("FightWinPanel/Ani/Button_Exit");
+    RunFrames();
+    EXPECT_TRUE(IsHome());
+    EXPECT_FALSE(IsOpen<AttackSettingPanel>());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunPopupsTest, ARunThatIsLostAsThePauseMenuOpensIsStillPausedAfterARevive) {
+    Land();
+    OpenPauseMenu();
+    Lose();
+    LosePanel().ReviceAdsEnd(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    Click("AttackSettingPanel/Ani/Button_Start");
+    EXPECT_TRUE(RunUntil([] { return Director().Time > 0; }, 1.1));
+}
+
+TEST_F(RunPopupsTest, NeitherABurstNorAPropBringsBackTheDead) {
+    Land();
+    Stand(kHound, {3, 0, 0});
+    Avatar().SickleSkill();
+    Stats().Energy = Stats().EnergyMax;
+    Lose();
+    EXPECT_TRUE(Avatar().isDead);
+    EXPECT_TRUE(Level().DungenoEnd());
+
+    LosePanel().ReviceAdsEnd(true);
+    EXPECT_THAT(Hud().selectCfgList, SizeIs(2));
+    Lose();
 }
 
 TEST_F(RunPopupsTest, ATestLaunchCannotBeQuitAndStaysPaused) {
