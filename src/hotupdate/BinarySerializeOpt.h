@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "hotupdate/FileTool.h"
 
-/// Keeps records that have `FromXml` and `ToXml` in files. A failure is logged, never thrown.
+/// Keeps records that have `FromXml`, `ToXml` and `ToBinary` in files. A failure is logged, never thrown.
 struct BinarySerializeOpt {
     template <class T>
     static std::optional<T> XmlDeserialize(const std::string& path) {
@@ -22,5 +22,10 @@ struct BinarySerializeOpt {
     template <class T>
     static bool XmlSerialize(const std::string& path, const T& record) {
         return FileTool::CreateFile(path, record.ToXml());
+    }
+
+    template <class T>
+    static bool BinarySerialize(const std::string& path, const T& record) {
+        return FileTool::CreateFile(path, record.ToBinary());
     }
 };

@@ -49,6 +49,15 @@ std::string PlainNumber(float value) {
     return {digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr};
 }
 
+/// As much of a server's text as the screen can show. Drawing megabytes of it would freeze the window.
+std::string Excerpt(const std::string& text) {
+    constexpr size_t kMostBytes = 500;
+    if (text.size() <= kMostBytes) return text;
+    size_t end = kMostBytes;
+    while (end > 0 && (text[end] & 0xc0) == 0x80) --end;  // not in the middle of a letter
+    return text.substr(0, end) + "…";
+}
+
 }  // namespace
 
 void HotFixedPanel::Describe(Fields& fields) {
@@ -144,7 +153,7 @@ void HotFixedPanel::OnClickStartDownLoad() {
 void HotFixedPanel::StartDownLoad() {
     Dialog().Hide();
     HotFixedInfoText->SetText(GetLanguage(Id::kDownloading));
-    HotContenText->SetText(Manager().CurrentPatches().value().Des);
+    HotContenText->SetText(Excerpt(Manager().CurrentPatches().value().Des));
     Info->Object().SetActive(!HotContenText->text.empty());
     Manager().StartDownLoadAB([this] { StartOnFinish(); });
 }
@@ -165,7 +174,7 @@ void HotFixedPanel::ServerInfoError() {
 
 void HotFixedPanel::ItemError(const std::string& all) {
     Ask(HotDialog::DownloadError, Id::kDownloadErrorTitle,
-        FillPlaceholders(GetLanguage(Id::kDownloadError), {all}), &HotFixedPanel::AnewDownload);
+        FillPlaceholders(GetLanguage(Id::kDownloadError), {Excerpt(all)}), &HotFixedPanel::AnewDownload);
 }
 
 void HotFixedPanel::StartOnFinish() {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "assets/settings/RuntimePlatform.h"
+#include "engine/content/Bytes.h"
 #include "engine/core/Numbers.h"
 
 using namespace engine;
@@ -41,6 +42,16 @@ void WritePatchSet(const Pathces& set, pugi::xml_node element) {
         file.append_attribute("Platform") = patch.Platform.c_str();
         file.append_attribute("Md5") = patch.Md5.c_str();
         file.append_attribute("Size") = patch.Size;
+    }
+}
+
+void WritePatchSet(const Pathces& set, ByteWriter& writer) {
+    writer.Write(set.Version);
+    writer.WriteString(set.Des);
+    writer.Write(static_cast<uint32_t>(set.Files.size()));
+    for (const Patch& patch : set.Files) {
+        for (const std::string& text : {patch.Name, patch.Url, patch.Platform, patch.Md5}) writer.WriteString(text);
+        writer.Write(patch.Size);
     }
 }
 
@@ -93,6 +104,17 @@ std::string ServerInfo::ToXml() const {
     std::ostringstream xml;
     document.save(xml, "  ");
     return xml.str();
+}
+
+std::string ServerInfo::ToBinary() const {
+    ByteWriter writer;
+    writer.Write(static_cast<uint32_t>(GameVersion.size()));
+    for (const VersionInfo& version : GameVersion) {
+        writer.WriteString(version.Version);
+        writer.Write(static_cast<uint32_t>(version.Pathces.size()));
+        for (const Pathces& set : version.Pathces) WritePatchSet(set, writer);
+    }
+    return writer.bytes;
 }
 
 const VersionInfo* ServerInfo::Find(std::string_view version) const {

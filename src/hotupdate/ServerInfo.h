@@ -47,6 +47,8 @@ struct ServerInfo {
     /// Throws std::runtime_error at anything that is not a manifest.
     static ServerInfo FromXml(std::string_view xml);
     std::string ToXml() const;
+    /// The fields in order, little-endian, with a 32-bit count before each text and each list.
+    std::string ToBinary() const;
 
     /// The first entry for that installed version, or none.
     const VersionInfo* Find(std::string_view version) const;

@@ -56,9 +56,9 @@ protected:
         server.Serve("/" + name, WebServer::Page(kNew));
         return {name, server.Address("/" + name), "Android", Md5(kNew), size};
     }
-    void Offer(std::vector<Patch> files) {
+    void Offer(std::vector<Patch> files, const std::string& description = "News") {
         const Pathces superseded{1, "", {Host("superseded")}};
-        const ServerInfo manifest{{{"0.9", {superseded}}, {kVersion, {superseded, {2, "News", files}}}}};
+        const ServerInfo manifest{{{"0.9", {superseded}}, {kVersion, {superseded, {2, description, files}}}}};
         server.Serve(kManifest, WebServer::Page(manifest.ToXml()));
     }
 
@@ -255,6 +255,19 @@ TEST_F(HotUpdateTest, HostileNamesFailAndTouchNothing) {
     EXPECT_EQ(HotPatchManager::Instance().GetProgress(), 0) << "of an empty total";
 }
 
+TEST_F(HotUpdateTest, OfAServersEndlessTextsOnlyTheStartIsShown) {
+    std::string endless;
+    for (int i = 0; i < 10'000; ++i) endless += "长";
+    Offer({{endless, "", "Android"}}, endless);
+    ASSERT_EQ(Boot(), HotDialog::DownloadQuestion);
+    ASSERT_EQ(Confirm(), HotDialog::DownloadError);
+    for (const Handle<Text>& text : {Screen().HotContenText, Dialog().HotFixDesText}) {
+        EXPECT_THAT(text->text, HasSubstr("长…"));
+        EXPECT_TRUE(text->Layout().fits) << text->Where();
+    }
+    log.TakeErrors();
+}
+
 TEST_F(HotUpdateTest, KilledInTheMiddleOfAFileTheNextStartFetchesOnlyThatOne) {
     Offer({Host("first"), Host("second")});
     server.Serve("/second", WebServer::Half(kNew, /*hangUp=*/false));
@@ -297,6 +310,14 @@ TEST_F(HotUpdateTest, TheLaunchPicksTheFolderAndTheLanguageAndWithoutANetworkBot
         Click(Dialog().*button);
         EXPECT_EQ(World::Current().ExitCode(), 0);
     }
+}
+
+TEST_F(HotUpdateTest, ABundleNamedByADownloadedConfigNeverLiesOutsideTheDownloadFolder) {
+    Launch();
+    PutDownload("inside", kNew);
+    WriteFile(dataFolder / "outside", kNew);
+    EXPECT_TRUE(fs::exists(AssetBundleSettings::AssetBundleName2Url("inside")));
+    EXPECT_THAT(AssetBundleSettings::AssetBundleName2Url("../outside"), Not(HasSubstr("DownLoad")));
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ TEST_F(PatchFormatsTest, ReadsAManifestFromAnotherWriterAndWritesItBack) {
     }
 }
 
+TEST_F(PatchFormatsTest, TheBinaryFormCountsEachTextAndList) {
+    using namespace std::string_literals;
+    const ServerInfo info{{{"v", {{7, "", {{"n", "u", "p", "m", 2}}}}}}};
+    ASSERT_TRUE(BinarySerializeOpt::BinarySerialize(file, info));
+    EXPECT_EQ(ReadFile(file), "\1\0\0\0\1\0\0\0v"s + "\1\0\0\0\7\0\0\0\0\0\0\0"s +
+                                  "\1\0\0\0\1\0\0\0n\1\0\0\0u\1\0\0\0p\1\0\0\0m\0\0\0\x40"s);
+}
+
 TEST_F(PatchFormatsTest, RefusesWhatIsNoManifestButDoesWithoutASize) {
     const auto withFile = [](const std::string& attributes) {
         return "<ServerInfo><GameVersion><Pathces><Files " + attributes +

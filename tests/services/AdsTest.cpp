@@ -157,6 +157,69 @@ TEST_F(AdsTest, TapAdPlaysNothingBeforeItsStartOrForAnUnknownSpace) {
     EXPECT_FALSE(IsShowing());
 }
 
+/// The stand-ins, keeping what they are handed.
+struct TapAdSpy : LocalTapAdNetwork {
+    void Init(const Config& givenConfig, const Privacy& givenPrivacy) override {
+        config = givenConfig;
+        privacy = givenPrivacy;
+        LocalTapAdNetwork::Init(config, privacy);
+    }
+    std::shared_ptr<TapAdVideo> CreateVideo(const Request& given) override {
+        return LocalTapAdNetwork::CreateVideo(requests.emplace_back(given));
+    }
+
+    Config config;
+    Privacy privacy;
+    std::vector<Request> requests;
+};
+
+struct PangleSpy : LocalPangleNetwork {
+    void Init(const Config& given) override { config = given; }
+    void LoadVideo(const Slot& given, std::shared_ptr<LoadListener>) override { slot = given; }
+
+    Config config;
+    Slot slot;
+};
+
+TEST_F(AdsTest, TapAdGetsTheDeploymentsValuesAndNothingOfTheDevice) {
+    auto network = std::make_unique<TapAdSpy>();
+    const TapAdSpy& spy = *network;
+    AdsManager::Instance().tapAdNetwork = std::move(network);
+    settings = R"({"AdsType": "TapAd", "ChannelType": "TapTap", "clientId": "client", "TAPADN_MEDEL_ID": 7,
+        "TAPADN_MEDEL_NAME": "name", "TAPADN_MEDEL_KEY": "secret", "TapAdRewardName": "prize",
+        "TAPADN_REWARD_ID_ENERGY": 1, "TAPADN_REWARD_ID_REVIVE": 2})";
+    Launch();
+    UserManager::Instance().UserInfo->userId = 42;
+    RunFor(kReplies);
+
+    EXPECT_THAT(spy.config, FieldsAre(7, "name", "secret", true, "1", "TapTap", "client"));
+    const auto none = Eq(std::nullopt);
+    EXPECT_THAT(spy.privacy, FieldsAre(false, false, false, false, false, false, "", none, none, none));
+    EXPECT_THAT(spy.requests,
+                ElementsAre(FieldsAre(1, "{}", "prize", 9, "42"), FieldsAre(2, "{}", "prize", 9, "42")));
+    EXPECT_EQ(log.Count("secret"), 0);
+}
+
+TEST_F(AdsTest, PangleGetsTheDeploymentsValuesAndNothingOfTheDevice) {
+    auto network = std::make_unique<PangleSpy>();
+    const PangleSpy& spy = *network;
+    AdsManager::Instance().pangleNetwork = std::move(network);
+    settings = R"({"AppId": "app", "TAPADN_MEDEL_NAME": "name", "AdsRewardId": "slot",
+        "PangleLocalConfig": "secret", "PangleChannel": "channel", "PangleSubChannel": "sub",
+        "PangleUserId": "user", "PangleUserValueGroup": "group"})";
+    Launch();
+    UserManager::Instance().UserInfo->userId = 42;
+    Play();
+
+    const auto segment = FieldsAre(18, "male", "channel", "sub", "user", "group",
+                                   ElementsAre(Pair("customKey", "customValue")));
+    const auto privacy = FieldsAre(false, false, 39.4, 115.7, false, false, false, false);
+    EXPECT_THAT(spy.config, FieldsAre("app", "name", true, false, 0, true, false, ElementsAre(4, 3, 5),
+                                      FieldsAre("secret", segment), privacy));
+    EXPECT_THAT(spy.slot, FieldsAre("slot", "42", true, 1080, 1920, true));
+    EXPECT_EQ(log.Count("secret"), 0);
+}
+
 /// A video with all that the placeholder lacks: bids, a replay and an app to download.
 struct RichVideo : PangleVideo {
     void Show(Listeners given) override { listeners = std::move(given); }

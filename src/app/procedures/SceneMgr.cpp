@@ -3,6 +3,7 @@
 #include "app/framework/SingleTon.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -20,6 +21,8 @@ void SceneMgr::LoadScene(SceneName sceneName, std::function<void()> successActio
     // A second request in one frame replaces the first load, whose action must not linger for a later one.
     state.waitingAction.Reset();
     World::Current().LoadScene(static_cast<int>(sceneName));
+    // The old panels stay until the load: a second click would pay for another run, or leave the paid one.
+    UiSystem::Current().DropRemainingClicks();
     if (!successAction) {
         state.curScene = sceneName;
         return;

@@ -52,7 +52,9 @@ void AssetBundleSettings::SetLoadAssetResFromStreamingAssetsPath(bool fromPackag
 std::string AssetBundleSettings::AssetBundleName2Url(const std::string& name) {
     const std::string downloaded = ResBridge::Setting->PersistentDataPath() + kDownloadFolder + "/" + name;
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(downloaded, ignored)) return downloaded;
+    // The name may come from a downloaded config file.
+    const bool staysInside = ("/" + name).find("/../") == name.npos;
+    if (staysInside && std::filesystem::is_regular_file(downloaded, ignored)) return downloaded;
     return BundleFolderIn(ResBridge::Setting->StreamingAssetsPath()) + name;
 }
 

@@ -82,6 +82,7 @@ bool UiSystem::IsHeld(const Control& control) const {
 }
 
 void UiSystem::Dispatch() {
+    clicksDropped_ = false;
     for (const Press& press : std::vector(presses_)) {
         if (!press.control || !press.control->IsLive()) End(press.pointer);
     }
@@ -133,7 +134,7 @@ void UiSystem::Lift(const InputEvent& event) {
     const Handle<Control> control = press->control;
     End(event.pointer);
     // Asked anew, since a popup may have opened over it meanwhile.
-    if (control && ControlAt(event.position) == control.Get()) control->OnClick();
+    if (control && !clicksDropped_ && ControlAt(event.position) == control.Get()) control->OnClick();
 }
 
 }  // namespace engine

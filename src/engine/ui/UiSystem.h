@@ -23,6 +23,9 @@ public:
     /// The object of the control that was pressed last; none after a press on anything else.
     SceneObject* SelectedObject() const;
 
+    /// No further click of this frame reaches its control, as when the screen is about to be replaced.
+    void DropRemainingClicks() { clicksDropped_ = true; }
+
     /// From the bottom one to the top one.
     std::vector<const Canvas*> ScreenCanvases() const;
     const std::vector<Handle<Canvas>>& WorldCanvases() const { return worldCanvases_; }
@@ -53,6 +56,7 @@ private:
     std::vector<Handle<Canvas>> screenCanvases_, worldCanvases_;
     std::vector<Press> presses_;
     Handle<SceneObject> selected_;
+    bool clicksDropped_ = false;
 };
 
 }  // namespace engine

@@ -27,9 +27,10 @@ void EnergyNotEnoughPop::OnInit() {
     Bind(Image_Diamond, "Ani/Button_Diamond/Image_Diamond");
     Bind(Text_Diamond, "Ani/Button_Diamond/Text_Diamond");
     BindCloseButtons("Ani/Back/Button_Close2");
-    Button_Ads->onClick.Add(this, [this] {
-        AdsManager::Instance().PlayRewardVideoAd(Deployment::Current().TAPADN_REWARD_ID_ENERGY, this,
-                                                 [this](bool completed) { AdsSuccess(completed); });
+    Button_Ads->onClick.Add(this, [] {
+        // The wallet owns the reward: a video still shows when the popup was closed while it loaded.
+        AdsManager::Instance().PlayRewardVideoAd(Deployment::Current().TAPADN_REWARD_ID_ENERGY,
+                                                 &UserManager::Instance(), AdsSuccess);
     });
     Button_Diamond->onClick.Add(this, [this] { BuyWithDiamonds(); });
 }

@@ -8,7 +8,7 @@
 class EnergyNotEnoughPop : public ClosablePanel {
 public:
     /// The video's outcome; a failed one leaves the popup open.
-    void AdsSuccess(bool completed);
+    static void AdsSuccess(bool completed);
 
 private:
     void OnInit() override;

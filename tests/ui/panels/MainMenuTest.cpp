@@ -1,4 +1,6 @@
 #include "dungeon/state/PropManager.h"
+#include "engine/ui/Rect.h"
+#include "services/ads/local/StandInVideoPanel.h"
 #include "support/RecordingAudioDevice.h"
 #include "ui/panels/BattleMainPanel.h"
 #include "ui/panels/EnergyNotEnoughPop.h"
@@ -26,6 +28,15 @@ protected:
     static bool IsPicked(int index) { return Prop(index).Child("Tran_AlreadySelect").IsActive(); }
     static std::string PriceOf(int index) {
         return TextOf(Prop(index).Child("Tran_Consume/Text_ConsumeGlod"));
+    }
+
+    void ClickInOneFrame(const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) {
+            const Vec2 middle = ScreenArea(UiObject(path)).Centre();
+            Send({InputEvent::Type::PointerDown, middle});
+            Send({InputEvent::Type::PointerUp, middle});
+        }
+        RunFrames();
     }
 
     void OpenEnergyPopup() {
@@ -101,6 +112,17 @@ TEST_F(MainMenuTest, StartingPaysAndTakesThePropsAlongInTheOrderPicked) {
     EXPECT_EQ(TextAt(kCentre + "Text_EnergyNum"), "99998/99999");
 }
 
+TEST_F(MainMenuTest, OfSeveralClicksInOneFrameNoneCountsAfterTheOneThatLeavesTheMenu) {
+    EnterWithThreeProps();
+    Tap(Prop(1));
+    const int energy = Wallet().energy;
+    ClickInOneFrame({kStart, kStart, "MainUIPanel/BottonBar/Horizon/Button_PresentFlower"});
+    RunFrames();
+    EXPECT_TRUE(IsOpen<BattleMainPanel>());
+    EXPECT_EQ(Wallet().energy, energy - 1);
+    EXPECT_EQ(Wallet().gold, 60);
+}
+
 TEST_F(MainMenuTest, ExactlyThePriceInDiamondsBuysOneEnergy) {
     OpenEnergyPopup();
     EXPECT_FALSE(IsReachable(UiObject(kStart)));
@@ -124,15 +146,23 @@ TEST_F(MainMenuTest, ExactlyThePriceInDiamondsBuysOneEnergy) {
 
 TEST_F(MainMenuTest, OnlyACompletedVideoGivesEnergy) {
     OpenEnergyPopup();
-    PanelManager::Get<EnergyNotEnoughPop>()->AdsSuccess(false);
+    EnergyNotEnoughPop::AdsSuccess(false);
     Tap("EnergyNotEnoughPop/Ani/Back/Button_Close2");
     EXPECT_FALSE(IsOpen<EnergyNotEnoughPop>());
     EXPECT_EQ(Wallet().energy, 0);
 
     Tap(kStart);
-    PanelManager::Get<EnergyNotEnoughPop>()->AdsSuccess(true);
+    EnergyNotEnoughPop::AdsSuccess(true);
     EXPECT_FALSE(IsOpen<EnergyNotEnoughPop>());
     EXPECT_EQ(Wallet().energy, 1);
+}
+
+TEST_F(MainMenuTest, AWatchedVideoGivesItsEnergyEvenIfThePopupWasClosedWhileItLoaded) {
+    OpenEnergyPopup();
+    ClickInOneFrame({"EnergyNotEnoughPop/Ani/Button_Ads", "EnergyNotEnoughPop/Ani/Back/Button_Close2"});
+    EXPECT_FALSE(IsOpen<EnergyNotEnoughPop>());
+    RunFor(StandInVideoPanel::kLength + 1);
+    EXPECT_EQ(TextAt(kCentre + "Text_EnergyNum"), "1/99999");
 }
 
 TEST_F(MainMenuTest, EveryButtonIsWithinReachInWindowsOfOtherShapes) {
