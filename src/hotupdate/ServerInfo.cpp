@@ -50,7 +50,8 @@ void WritePatchSet(const Pathces& set, ByteWriter& writer) {
     writer.WriteString(set.Des);
     writer.Write(static_cast<uint32_t>(set.Files.size()));
     for (const Patch& patch : set.Files) {
-        for (const std::string& text : {patch.Name, patch.Url, patch.Platform, patch.Md5}) writer.WriteString(text);
+        for (const std::string& text : {patch.Name, patch.Url, patch.Platform, patch.Md5})
+            writer.WriteString(text);
         writer.Write(patch.Size);
     }
 }
