@@ -26,4 +26,22 @@ TEST_F(FuzzTargetTest, EachAcceptsItsFirstSeedAndRefusesNonsense) {
     }
 }
 
+// Each of these once crashed, hung or took gigabytes.
+TEST_F(FuzzTargetTest, InputsThatDidHarmNoLongerDo) {
+    const std::string svg = R"(<svg width="64" height="64" viewBox="0 0 64 64">)";
+    const struct {
+        const char* target;
+        std::string bytes;
+        bool accepted;
+    } cases[] = {
+        {"template", R"({"position": 999999999, "Variation": {}})", true},
+        {"sprite", "<!--" + svg + R"(--><svg width="1" height="1e6"><rect width="1" height="1"/></svg>)",
+         false},
+        {"sprite", R"(<svg width="1px" height="4096in"><rect width="1" height="1"/></svg>)", false},
+        {"sprite", svg + R"(<path d="M0 0L1e9 0" stroke="#fff" stroke-dasharray="0.001"/></svg>)", false},
+    };
+    for (const auto& [target, bytes, accepted] : cases)
+        EXPECT_EQ(Make(target)->Run(bytes), accepted) << bytes;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "engine/content/ContentFolder.h"
@@ -33,6 +34,8 @@ std::vector<float> ReadNumbers(std::string_view tag, const std::string& attribut
 Sprite::Sprite(const AssetInput& input) : Asset(input), file_(input.file), svg_(input.bytes) {
     const size_t start = svg_.find("<svg");
     if (start == svg_.npos) throw ContentError(file_, "there is no <svg> element");
+    // SDL_image never finishes a line whose dashes are tiny beside its length.
+    if (svg_.find("stroke-dasharray") != svg_.npos) throw ContentError(file_, "dashed strokes are not drawn");
     const std::string_view root = std::string_view(svg_).substr(start, svg_.find('>', start) - start);
 
     const auto readSide = [&](const std::string& name) {
@@ -53,11 +56,15 @@ Sprite::Sprite(const AssetInput& input) : Asset(input), file_(input.file), svg_(
 }
 
 Bitmap Sprite::Rasterise(int width) const {
+    // SDL_image finds the size for itself, and a hostile file can show it another one than it showed us.
+    const int mostHeight = static_cast<int>(std::ceil(width * size_.y / size_.x)) + 1;
     SDL_RWops* source = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadSizedSVG_RW(source, width, 0), SDL_FreeSurface);
+        IMG_LoadSizedSVG_RW(source, width, mostHeight), SDL_FreeSurface);
     SDL_RWclose(source);
     if (!surface) throw ContentError(file_, std::string("cannot be drawn: ") + IMG_GetError());
+
+    if (surface->w < width || surface->h < 1) throw ContentError(file_, "its size is not that of its <svg>");
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
