@@ -17,15 +17,15 @@ public:
         return installed;
     }
 
-    void PlayMusic(const engine::AudioClip& clip, float volume) override {
-        music = clip.Name();
+    void PlayMusic(const engine::Ref<engine::AudioClip>& clip, float volume) override {
+        music = clip->Name();
         musicVolume = volume;
         ++musicStarts;
     }
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     void StopMusic() override { music.clear(); }
-    void PlaySound(const engine::AudioClip& clip, float volume) override {
-        sounds.push_back(clip.Name());
+    void PlaySound(const engine::Ref<engine::AudioClip>& clip, float volume) override {
+        sounds.push_back(clip->Name());
         soundVolume = volume;
     }
 

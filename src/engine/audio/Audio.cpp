@@ -44,7 +44,7 @@ Ref<AudioClip> Audio::Music() const {
 void Audio::SendMusic() {
     if (!device_) return;
     if (Music()) {
-        device_->PlayMusic(*music_, Volume(AudioGroup::Music));
+        device_->PlayMusic(music_, Volume(AudioGroup::Music));
     } else {
         device_->StopMusic();
     }
@@ -57,7 +57,7 @@ void Audio::PlaySound(const Ref<AudioClip>& clip) {
                   [&](const Sounding& sound) { return now > sound.start + sound.clip->pcm.Seconds(); });
     if (!HasRoomFor(clip, now)) return;
     sounding_.push_back({clip, now});
-    device_->PlaySound(*clip, Volume(AudioGroup::Sound));
+    device_->PlaySound(clip, Volume(AudioGroup::Sound));
 }
 
 bool Audio::HasRoomFor(const Ref<AudioClip>& clip, double now) const {

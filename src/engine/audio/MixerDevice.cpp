@@ -29,11 +29,11 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlayMusic(const AudioClip& clip, float volume) override {
+    void PlayMusic(const Ref<AudioClip>& clip, float volume) override {
         constexpr int kForever = -1;
         StopMusic();
         musicChannel_ = (musicChannel_ + 1) % kMusicChannels;
-        Play(musicChannel_, clip.pcm, volume, kForever);
+        Play(musicChannel_, clip, volume, kForever);
     }
 
     void SetMusicVolume(float volume) override { SetVolume(musicChannel_, volume); }
@@ -41,16 +41,17 @@ public:
     void StopMusic() override { Mix_FadeOutChannel(musicChannel_, kFadeMilliseconds); }
 
     /// With every channel busy, one more sound would not be missed.
-    void PlaySound(const AudioClip& clip, float volume) override {
+    void PlaySound(const Ref<AudioClip>& clip, float volume) override {
         for (int channel = kMusicChannels; channel < kChannels; ++channel) {
-            if (!Mix_Playing(channel)) return Play(channel, clip.pcm, volume, 0);
+            if (!Mix_Playing(channel)) return Play(channel, clip, volume, 0);
         }
     }
 
 private:
     /// What the mixer's thread reads while a channel plays.
     struct Channel {
-        std::vector<int16_t> stereo;
+        Ref<AudioClip> clip;
+        std::vector<int16_t> doubled;  // a mono clip's samples, for both ears
         Mix_Chunk chunk{};
     };
 
@@ -58,16 +59,16 @@ private:
         Mix_Volume(channel, static_cast<int>(volume * kHeadroom * MIX_MAX_VOLUME));
     }
 
-    void Play(int channel, const Pcm& pcm, float volume, int repeats) {
+    void Play(int channel, const Ref<AudioClip>& clip, float volume, int repeats) {
         Mix_HaltChannel(channel);
-        auto& [stereo, chunk] = channels_[channel];
-        if (pcm.channels == 2) {
-            stereo = pcm.samples;
-        } else {
-            stereo.resize(2 * pcm.samples.size());
-            for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = pcm.samples[i / 2];
-        }
-        chunk = {.abuf = reinterpret_cast<Uint8*>(stereo.data()),
+        auto& [playing, doubled, chunk] = channels_[channel];
+        playing = clip;
+        const Pcm& pcm = clip->pcm;
+        doubled.resize(pcm.channels == 1 ? 2 * pcm.samples.size() : 0);
+        for (size_t i = 0; i < doubled.size(); ++i) doubled[i] = pcm.samples[i / 2];
+        const std::vector<int16_t>& stereo = pcm.channels == 1 ? doubled : pcm.samples;
+        // The mixer only reads them.
+        chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(stereo.data())),
                  .alen = static_cast<Uint32>(stereo.size() * sizeof(int16_t)),
                  .volume = MIX_MAX_VOLUME};
         SetVolume(channel, volume);

@@ -97,8 +97,8 @@ TEST_F(AudioTest, PlayGoesOnWithoutADeviceAndWithAnOverloadedOne) {
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(mixer);
     for (int i = 0; i < 40; ++i) {
-        mixer->PlayMusic(i % 3 ? *first : *second, 1);
-        mixer->PlaySound(i % 2 ? *first : *second, 1);
+        mixer->PlayMusic(i % 3 ? first : second, 1);
+        mixer->PlaySound(i % 2 ? first : second, 1);
     }
 }
 
