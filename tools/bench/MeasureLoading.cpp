@@ -38,6 +38,26 @@ void DrawUntil(BenchGame& game, Renderer& renderer) {
     });
 }
 
+/// In milliseconds.
+struct Waits {
+    double login, dungeon;
+};
+
+Waits TimeLaunch() {
+    const double launched = WallClock();
+    ChildProgram game("bench", {kLoadOnceOption});
+    return {std::stod(game.ReadLine()) - launched, std::stod(game.ReadLine())};
+}
+
+/// As in the very first launch on a computer.
+Waits TimeLaunchWithoutShaderCache() {
+    constexpr const char* kSwitch = "MESA_SHADER_CACHE_DISABLE";
+    setenv(kSwitch, "true", /*overwrite=*/1);
+    const Waits waits = TimeLaunch();
+    unsetenv(kSwitch);
+    return waits;
+}
+
 void ReportWait(Report& report, std::string_view figure, const Samples& waits, double aim,
                 std::string_view basis) {
     report.Aim(figure, Median(waits), aim, Report::kMilliseconds,
@@ -69,11 +89,16 @@ void LoadOnce() {
 void MeasureLoading(Report& report) {
     Samples logins, dungeons;
     for (int i = 0; i < kRepeats; ++i) {
-        const double launched = WallClock();
-        ChildProgram game("bench", {kLoadOnceOption});
-        logins.push_back(std::stod(game.ReadLine()) - launched);
-        dungeons.push_back(std::stod(game.ReadLine()));
+        const Waits waits = TimeLaunch();
+        logins.push_back(waits.login);
+        dungeons.push_back(waits.dungeon);
     }
-    ReportWait(report, "launch to the login screen", logins, kLoginAim, "a first launch, until drawn");
-    ReportWait(report, "dungeon load", dungeons, kDungeonAim, "the deepest layer as the first, until drawn");
+    ReportWait(report, "launch to the login screen", logins, kLoginAim,
+               "from the process's start until drawn");
+    ReportWait(report, "dungeon load", dungeons, kDungeonAim, "from the menu to the last layer, until drawn");
+    const Waits first = TimeLaunchWithoutShaderCache();
+    report.Note(
+        fmt::format("Before the driver has cached its shaders, the launch takes {:.0f} ms and the "
+                    "dungeon {:.0f} ms.",
+                    first.login, first.dungeon));
 }
