@@ -16,7 +16,7 @@ struct PreviewOptions {
     glm::ivec2 size{0};  // of one cell; 0 picks one
     int columns = 0;     // 0 picks
     std::vector<float> yaws{25};
-    float pitch = 58;
+    float pitch = 53;
     float span = 0;             // units across a cell; 0 fits each subject
     std::string clip;           // for each subject to play
     std::vector<double> times;  // none picks the start, or frames through the clip
