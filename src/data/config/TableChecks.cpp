@@ -73,6 +73,26 @@ void CheckFixedIds(const cfg::Tables& tables) {
     RequireKey(tables.WeaponConfig, kWeaponId);
 }
 
+/// The game makes that many objects within one frame, so a slipped digit would freeze it.
+template <class Table, class Column>
+void RequireFew(const Table& table, Column column, std::string_view key) {
+    constexpr int kMostAtOnce = 500;
+    for (const auto& row : table.DataList()) {
+        if (row.*column <= kMostAtOnce) continue;
+        throw ContentError(PlaceOf(table, row), fmt::format("{} is more than {}", key, kMostAtOnce));
+    }
+}
+
+void CheckCounts(const cfg::Tables& tables) {
+    RequireFew(tables.LevelConfig, &cfg::Level::LevelMonsterProduceSpeed, "LevelMonsterProduceSpeed");
+    RequireFew(tables.LevelConfig, &cfg::Level::LevelRule2Con1, "LevelRule2Con1");
+    RequireFew(tables.MonsterConfig, &cfg::Monster::MonsterDropEnergySmall, "MonsterDrop_Energy_small");
+    RequireFew(tables.MonsterConfig, &cfg::Monster::MonsterDropEnergyLarge, "MonsterDrop_Energy_large");
+    RequireFew(tables.OreConfig, &cfg::Ore::OreGold, "OreGold");
+    RequireFew(tables.OreConfig, &cfg::Ore::OreDiamond, "OreDiamond");
+    RequireFew(tables.WeaponConfig, &cfg::Weapon::WeaponWay, "WeaponWay");
+}
+
 void CheckLevels(const cfg::Tables& tables) {
     const cfg::LevelConfig& levels = tables.LevelConfig;
     for (const cfg::Level& level : levels.DataList()) {
@@ -151,6 +171,7 @@ void CheckTables(ContentCheck& check) {
     const auto tables = LoadTables(check);
     if (!tables) return;
     CheckFixedIds(*tables);
+    CheckCounts(*tables);
     CheckLevels(*tables);
     for (const cfg::StartItem& row : tables->StartItemConfig.DataList()) {
         RequireRow(tables->ItemConfig, row.ItemId, PlaceOf(tables->StartItemConfig, row), "ItemId");

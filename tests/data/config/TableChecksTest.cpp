@@ -38,6 +38,8 @@ TEST(TableChecksTest, ASlipIsRefusedWithItsPlace) {
         setMember(CheckTables, levels, "LevelRule3Con1", "7", "levelconfig.json: row 1: LevelRule3Con1 is 7"),
         setMember(CheckTables, "tables/startitemconfig.json", "ItemId", "7", "row 1: ItemId is 7"),
         setMember(CheckTables, "tables/weaponconfig.json", "WeaponId", "7", "the game needs the key 101"),
+        setMember(CheckTables, "tables/oreconfig.json", "OreGold", "2147483647",
+                  "row 1: OreGold is more than"),
         {CheckTables, levels, R"("LevelId_Little": 5)", R"("LevelId_Little": 4)", "the layer 5 has no level"},
         setMember(CheckMaps, levels, "LevelPool", "7", "level_7"),
         setMember(CheckMaps, levels, "LevelTaskAmount", "999", "row 1: the task needs 999"),
