@@ -25,7 +25,7 @@ const Vec2 kHalfView{8, 13};  // units
 constexpr float kFlowerWorth = 30;
 constexpr float kPropWorth = 16;
 constexpr float kDiamondWorth = 2.5f;
-constexpr float kSmallEnergyWorth = 3;
+constexpr float kSmallEnergyWorth = 4;
 constexpr float kBigEnergyWorth = 25;
 constexpr float kUnknownWorth = 0.8f;
 constexpr float kFloorWorth = 0.01f;  // when nothing is left, any safe place will do
@@ -33,6 +33,10 @@ constexpr float kBossWorth = 40;      // of a place from which the weapon reache
 
 constexpr float kNearestToBoss = 6.5f, kFarthestFromBoss = 9;  // units
 constexpr float kThreatMargin = 2.5f;                          // units
+constexpr float kBearableCrowd = 3;                            // monsters in sight, at full life
+constexpr float kMostPressure = 2;
+constexpr float kRoomWorth = 1.5f;
+constexpr int kRoomCells = 2;  // to each side
 constexpr float kDangerPerHarm = 0.5f;
 constexpr float kEffort = 1.5f;   // seconds that any goal takes, however near
 constexpr float kLoyalty = 1.3f;  // keeps the player from dithering between two goals
@@ -95,6 +99,7 @@ CaveMap::Route CaveMap::Plan(const Surroundings& seen) {
     NotePickups();
     Explore(seen.miner);
     if (seen.boss) NoteBoss(*seen.boss);
+    NoteRoom(static_cast<float>(seen.monsters.size()) * (2 - seen.lifeShare) / kBearableCrowd - 1);
     for (const Threat& threat : seen.threats) NoteThreat(threat);
 
     const int start = IndexAt(seen.miner);
@@ -157,6 +162,27 @@ void CaveMap::NoteThreat(const Threat& threat) {
             cells_[index].danger += nearness * threat.harm * kDangerPerHarm;
         }
     }
+}
+
+void CaveMap::NoteRoom(float pressure) {
+    if (pressure <= 0) return;
+    pressure = std::min(pressure, kMostPressure);
+    for (int index = 0; index < std::ssize(cells_); ++index) {
+        Cell& cell = cells_[index];
+        const float room = cell.digTime > 0 ? 0 : RoomAround(PlaceOf(index));
+        const float tightness = 1 + pressure * (1 - room);
+        cell.worth = cell.worth / (tightness * tightness * tightness) + kRoomWorth * pressure * room * room;
+    }
+}
+
+float CaveMap::RoomAround(glm::ivec2 place) const {
+    int clear = 0, all = 0;
+    for (int y = place.y - kRoomCells; y <= place.y + kRoomCells; ++y) {
+        for (int x = place.x - kRoomCells; x <= place.x + kRoomCells; ++x, ++all) {
+            clear += Contains({x, y}) && cells_[IndexOf({x, y})].digTime == 0;
+        }
+    }
+    return static_cast<float>(clear) / static_cast<float>(all);
 }
 
 void CaveMap::FindWays(int start, float speed) {

@@ -40,6 +40,9 @@ private:
     void NotePickups();
     void NoteBoss(engine::Vec2 boss);
     void NoteThreat(const Threat& threat);
+    /// The more monsters there are, the more room to run is worth, and the less whatever lies in a nook.
+    void NoteRoom(float pressure);
+    float RoomAround(glm::ivec2 place) const;
     void Explore(engine::Vec2 miner);
     void FindWays(int start, float speed);
     int BestGoal() const;

@@ -42,6 +42,10 @@ void Hands::Await(std::string_view what, const std::function<bool()>& isThere) {
     }
 }
 
+void Hands::AwaitControl(const std::string& path) {
+    Await(path, [&] { return IsReachable(FindWidget(path)); });
+}
+
 void Hands::Tap(Vec2 position) {
     Send({PointerDown, position, kTapFinger});
     Send({PointerUp, position, kTapFinger});
@@ -68,10 +72,13 @@ void Hands::Steer(Vec2 direction) {
 }
 
 void Hands::Click(const std::string& path) {
-    const auto isReachable = [&] { return IsReachable(FindWidget(path)); };
-    Await(path, isReachable);
+    AwaitControl(path);
     Look();
-    Await(path, isReachable);
+    ClickAtOnce(path);
+}
+
+void Hands::ClickAtOnce(const std::string& path) {
+    AwaitControl(path);
     Tap(*FindWidget(path));
     RunFrame();
 }

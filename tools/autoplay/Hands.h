@@ -32,6 +32,8 @@ public:
 
     /// Waits for the control at that path (see FindWidget), takes a look at its screen and clicks it.
     void Click(const std::string& path);
+    /// The same without the look.
+    void ClickAtOnce(const std::string& path);
     /// Leaves a screen that has just opened the time to be seen.
     void Look() { Wait(kLookTime); }
 
@@ -39,6 +41,8 @@ public:
 
 private:
     static constexpr double kLookTime = 0.8;  // seconds
+
+    void AwaitControl(const std::string& path);
 
     std::vector<engine::InputEvent> events_;
     engine::Handle<engine::SceneObject> heldStick_;

@@ -10,17 +10,17 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/Tables.h"
 #include "data/progression/UserManager.h"
-#include "dungeon/state/Dunegno.h"
-#include "dungeon/state/DungenoManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hotupdate/HotPatchManager.h"
 #include "hotupdate/MainConfig.h"
 #include "ui/cells/RankSelectItem.h"
 #include "ui/cells/StartPropItem.h"
+#include "ui/panels/BattleMainPanel.h"
 #include "ui/panels/EnergyNotEnoughPop.h"
 #include "ui/panels/FightLosePanel.h"
 #include "ui/panels/FightWinPanel.h"
+#include "ui/panels/LevelTaskPop.h"
 #include "ui/panels/MainUIPanel.h"
 #include "ui/panels/RankSelectAreaPanel.h"
 
@@ -138,7 +138,7 @@ void StartRun(Hands& hands) {
         GetEnergy(hands);
         hands.Click(kStartButton);
     }
-    hands.Await("a run", [] { return static_cast<bool>(DungenoManager::Instance().Dunegno()); });
+    hands.Await("a run", IsInRun);
 }
 
 void GoHome(Hands& hands) {
@@ -155,12 +155,16 @@ void GoHome(Hands& hands) {
 }
 
 void TourRunPopups(Hands& hands) {
-    hands.Click("BattleMainPanel/TopBar/Button_TaskDes");
-    hands.Click("LevelTaskDesPop/Ani/Back/Button_Close2");
-    hands.Click("BattleMainPanel/BottomBar/RoleInfo/Button_RoleIcon");
-    hands.Click("RoleInfoPanel/Ani/Back/Button_Close2");
-    hands.Click(kPauseButton);
-    hands.Click("AttackSettingPanel/Ani/Button_Start");
+    const std::pair<std::string, std::string> visits[] = {
+        {"BattleMainPanel/TopBar/Button_TaskDes", "LevelTaskDesPop"},
+        {"BattleMainPanel/BottomBar/RoleInfo/Button_RoleIcon", "RoleInfoPanel"},
+        {kPauseButton, "AttackSettingPanel"},
+    };
+    hands.Await("the banner's end", [] { return IsOpen<BattleMainPanel>() && !IsOpen<LevelTaskPop>(); });
+    for (const auto& [button, popup] : visits) {
+        hands.ClickAtOnce(button);
+        hands.Click(popup + "/Ani/Back/Button_Close2");
+    }
 }
 
 void TourMenus(Hands& hands) {

@@ -15,7 +15,7 @@ void StartRun(Hands& hands);
 /// From a run, ended or not, to the main menu.
 void GoHome(Hands& hands);
 
-/// Opens and closes the task, the role's stats and the pause menu.
+/// Opens and closes the task, the role's stats and the pause menu, all before the miner lands.
 void TourRunPopups(Hands& hands);
 /// Visits the shop, the memorial and the ranking, where it joins a region. It spends nothing.
 void TourMenus(Hands& hands);

@@ -1,5 +1,7 @@
 #include "autoplay/Pilot.h"
 
+#include <algorithm>
+
 #include "autoplay/Hands.h"
 #include "dungeon/player/PlayerMove.h"
 #include "engine/scene/Time.h"
@@ -13,6 +15,7 @@ constexpr float kShortestReaction = 0.25f, kLongestReaction = 0.45f;
 constexpr float kLapse = 0.9f;
 constexpr double kPlanPeriod = 0.6;
 
+constexpr size_t kAttention = 7;      // threats
 constexpr float kLapseChance = 0.1f;  // at each glance
 constexpr float kThumbError = 0.2f;   // radians, at most
 constexpr float kArrived = 0.7f;      // units from a cell's middle
@@ -24,11 +27,19 @@ constexpr float kForesightStep = 0.16f;  // seconds
 constexpr float kComfort = 1.2f;         // units beyond a threat's reach
 constexpr float kBodyRadius = 0.5f;
 constexpr float kBearableHarm = 2;
-constexpr float kWishWeight = 2;  // the harm that keeping to the route is worth
+constexpr float kWishWeight = 8;  // the harm that keeping to the route is worth
 
 Vec2 Turned(Vec2 direction, float radians) {
     const float sine = std::sin(radians), cosine = std::cos(radians);
     return {direction.x * cosine - direction.y * sine, direction.x * sine + direction.y * cosine};
+}
+
+/// Nobody keeps track of a whole horde.
+void KeepNearestThreats(Surroundings& seen) {
+    std::ranges::stable_sort(seen.threats, {}, [&](const Threat& threat) {
+        return glm::distance(threat.position, seen.miner) - threat.radius;
+    });
+    if (seen.threats.size() > kAttention) seen.threats.resize(kAttention);
 }
 
 }  // namespace
@@ -41,7 +52,8 @@ void Pilot::Act() {
 
 void Pilot::Glance() {
     const double now = Time::Now();
-    const Surroundings seen = Surroundings::Read();
+    Surroundings seen = Surroundings::Read();
+    KeepNearestThreats(seen);
     if (now >= nextPlan_ || dodge_ || route_.empty()) {
         route_ = map_.Plan(seen);
         nextPlan_ = now + kPlanPeriod;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/framework/EventMgr.h"
+#include "autoplay/Screen.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/Tables.h"
 #include "dungeon/player/PlayerMove.h"
@@ -24,8 +25,13 @@ RunRecorder::RunRecorder() : run_(DungenoManager::Instance().Dunegno()) {
     EventMgr::AddEvent(EventEnum::DungenoResNumChange, {this, &RunRecorder::Update});
 }
 
+bool RunRecorder::IsOver() const {
+    // The run of a test launch outlives its scene.
+    return !run_ || !IsInRun();
+}
+
 bool RunRecorder::HasLanded() const {
-    return run_ && Dunegno::OfScene == run_ && PlayerMove::Instance->isStart;
+    return !IsOver() && Dunegno::OfScene == run_ && PlayerMove::Instance->isStart;
 }
 
 void RunRecorder::Update() {

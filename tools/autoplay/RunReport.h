@@ -30,7 +30,7 @@ public:
     /// Call it after every frame.
     void Update();
     /// The player has left or restarted the run.
-    bool IsOver() const { return !run_; }
+    bool IsOver() const;
     /// The run's scene is there and the miner has landed in it.
     bool HasLanded() const;
     const RunReport& Report() const { return report_; }

@@ -1,10 +1,17 @@
 #include "autoplay/Screen.h"
 
+#include "app/GameManager.h"
+#include "app/procedures/Procedures.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 
 using namespace engine;
+
+bool IsInRun() {
+    const auto& flow = GameManager::Procedure;
+    return flow && (flow->IsIn<ProcedureBattle>() || flow->IsIn<ProcedureBattleTest>());
+}
 
 std::vector<SceneObject*> OpenPanels() {
     std::vector<SceneObject*> panels;

@@ -9,6 +9,9 @@
 
 // What a player sees of the interface. None of it changes anything.
 
+/// From the click that starts a run to the one that leaves it.
+bool IsInRun();
+
 /// From the bottom one to the top one.
 std::vector<engine::SceneObject*> OpenPanels();
 /// The object at a path such as "ShopPanel/Panel/List", which begins with an open panel's layout; or none.

@@ -105,7 +105,7 @@ std::vector<Sight> CurrentSights() {
     }
     if (!topScreen.empty()) {
         sights.push_back({topScreen, kPanelSettles});
-    } else if (Dunegno::OfScene && PlayerMove::Instance->isStart) {
+    } else if (IsInRun() && Dunegno::OfScene && PlayerMove::Instance->isStart) {
         AddRun(sights);
     }
     return sights;

@@ -29,10 +29,6 @@ constexpr double kMonkeyInMenus = 1800;
 // Keeps the player's random numbers apart from the game's, which start from the same seed.
 constexpr uint64_t kSeedSalt = 0x7465'7374'706c'6179;
 
-bool IsInRun() {
-    return static_cast<bool>(DungenoManager::Instance().Dunegno());
-}
-
 bool IsEndPanelOpen() {
     return IsOpen<FightWinPanel>() || IsOpen<FightLosePanel>();
 }
@@ -91,11 +87,12 @@ bool TestPlayer::PlayToEnd(const RunRecorder& run) {
     const double allowed = DungenoManager::Instance().Dunegno()->LevelTime + kOvertime;
     if (policy_ == Policy::Monkey) return LetMonkeyPlay(allowed, [&] { return run.IsOver(); });
 
+    if (policy_ == Policy::Play && !std::exchange(hasSeenPopups_, true)) TourRunPopups(hands_);
+
     std::optional<Pilot> pilot;
     for (const double end = Time::Now(Clock::Real) + allowed; !IsEndPanelOpen(); hands_.RunFrame()) {
         if (Time::Now(Clock::Real) > end) return false;
         if (policy_ != Policy::Play || !run.HasLanded()) continue;
-        if (!std::exchange(hasSeenPopups_, true)) TourRunPopups(hands_);
         if (!pilot) pilot.emplace(hands_, random_.Next());
         pilot->Act();
     }
