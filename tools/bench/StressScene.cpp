@@ -89,7 +89,7 @@ void StressScene::SpawnMonsters() {
 void StressScene::Toughen() {
     PlayerProperty& miner = *PlayerMove::Instance->playerProperty;
     miner.HP = miner.MaxHP = kEndless;
-    miner.EnergyMax = kEndless;  // a burst would pause the run for the choice of an upgrade
+    miner.EnergyMax = kEndless;  // no bursts, which would hurry him off his round
     TimeBlow::Instance->weaponProperty.WeaponWay = kVolley;
     for (const Handle<AIData>& monster : AIManager::Instance->AIList)
         monster->property->MonsterLife = kEndless;
