@@ -26,7 +26,8 @@ constexpr double kFloorLimit = 4, kDrawCallLimit = 120;
 
 // Of the run's clock, in seconds: every tenth second is drawn, once the run is well under way.
 constexpr int kFirstMoment = 20, kMomentPeriod = 10;
-constexpr size_t kFramesToAMoment = 25, kFewestMoments = 3;
+constexpr size_t kFramesToAMoment = 25, kFewestMoments = 10;
+constexpr int kMostRuns = 10;
 
 constexpr int kStressFrames = 20 * BenchGame::kFramesPerSecond;
 constexpr int kStressFramesToADraw = 10;
@@ -47,8 +48,9 @@ public:
         frameStart_ = WallClock();
     }
 
+    bool HasSeenEnough() const { return moments_.size() >= kFewestMoments; }
+
     void AddTo(Report& report, int layer) const {
-        if (moments_.size() < kFewestMoments) throw std::runtime_error("the drawn run has ended too early");
         Samples frames, floors, ratios;
         for (const auto& [time, moment] : moments_) {
             frames.push_back(Median(moment.frames));
@@ -84,10 +86,14 @@ void MeasureRun(Report& report, const GlWindow& window, int layer) {
     BenchGame game;
     TestPlayer player(Policy::Play);
     player.Enter();
-    DungenoManager::Instance().DungenoInfo->SetLevel(layer - 1);
     DrawTimer timer(window);
     player.FrameEnded().Add(timer, [&] { timer.Watch(); });
-    player.PlayRun();
+    // A run that is lost early would leave out the crowded moments.
+    for (int run = 0; !timer.HasSeenEnough(); ++run) {
+        if (run == kMostRuns) throw std::runtime_error("the drawn runs all end too early");
+        DungenoManager::Instance().DungenoInfo->SetLevel(layer - 1);
+        player.PlayRun();
+    }
     game.RequireSound();
     timer.AddTo(report, layer);
 }
