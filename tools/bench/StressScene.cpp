@@ -58,6 +58,19 @@ int CountLyingPickups() {
     });
 }
 
+void EquipMiner() {
+    PlayerProperty& miner = *PlayerMove::Instance->playerProperty;
+    miner.HP = miner.MaxHP = kEndless;
+    miner.EnergyMax = kEndless;  // no bursts, which would hurry him off his round
+    TimeBlow::Instance->weaponProperty.WeaponWay = kVolley;
+}
+
+/// Those that have been dug out since the last frame too.
+void HealMonsters() {
+    for (const Handle<AIData>& monster : AIManager::Instance->AIList)
+        monster->property->MonsterLife = kEndless;
+}
+
 void Require(int count, int least, std::string_view what) {
     if (count < least) throw std::runtime_error(fmt::format("the stress scene has only {} {}", count, what));
 }
@@ -72,11 +85,11 @@ StressScene::StressScene(int chasers)
     game_.RunUntil([] { return PanelManager::Get<LoginPanel>(); });
     GameManager::Procedure->ChangeProcedure<ProcedureBattle>();
     game_.RunUntil([] { return PlayerMove::Instance && PlayerMove::Instance->isStart; });
+    EquipMiner();
     SpawnMonsters();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         PrepareFrame();
         RunFrame();
-        if (frame == 0) Toughen();  // monsters take their stats as they start
     }
     CountNewBullets();
 }
@@ -86,15 +99,6 @@ void StressScene::SpawnMonsters() {
     for (int i = 0; i < chasers_ / kChasersToADigger; ++i) SpawnMonster(kDiggerId, AnyOpenPoint());
 }
 
-void StressScene::Toughen() {
-    PlayerProperty& miner = *PlayerMove::Instance->playerProperty;
-    miner.HP = miner.MaxHP = kEndless;
-    miner.EnergyMax = kEndless;  // no bursts, which would hurry him off his round
-    TimeBlow::Instance->weaponProperty.WeaponWay = kVolley;
-    for (const Handle<AIData>& monster : AIManager::Instance->AIList)
-        monster->property->MonsterLife = kEndless;
-}
-
 Vec3 StressScene::AnyOpenPoint() {
     const Vec3 cell = openCells_[random_.Range(0, static_cast<int>(openCells_.size()))];
     return cell + ProjectOnPlane(random_.InsideUnitSphere(), kUp) * kScatter;
@@ -102,6 +106,7 @@ Vec3 StressScene::AnyOpenPoint() {
 
 void StressScene::PrepareFrame() {
     Steer();
+    HealMonsters();
     ReplacePickups();
 }
 

@@ -7,8 +7,6 @@
 #include "bench/BenchGame.h"
 #include "engine/core/RandomGenerator.h"
 
-class PropBase;
-
 /// A run far more crowded than any level: the miner walks his round and fires, with hundreds of monsters
 /// after him, diggers at the ores and pickups all over the floor. Nobody dies. Every such scene with the
 /// same number of chasers plays the same frames.
@@ -19,7 +17,7 @@ public:
     /// Returns once the chase is in full swing.
     explicit StressScene(int chasers);
 
-    /// Steers the miner and replaces the pickups that he has taken. Not the game's work.
+    /// Steers the miner, heals the monsters and replaces the pickups that are gone. Not the game's work.
     void PrepareFrame();
     void RunFrame() { game_.RunFrame(events_); }
     /// Counts what the scene holds, and throws when that is less than it should.
@@ -29,7 +27,6 @@ public:
     std::string Census() const;
 
 private:
-    void Toughen();
     void SpawnMonsters();
     void Steer();
     void Hold(engine::Key key, bool held);
