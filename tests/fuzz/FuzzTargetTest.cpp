@@ -35,6 +35,7 @@ TEST_F(FuzzTargetTest, InputsThatDidHarmNoLongerDo) {
         bool accepted;
     } cases[] = {
         {"template", R"({"position": 999999999, "Variation": {}})", true},
+        {"template", R"({"Text": {"text": "0", "size": 2, "outline": -1, "shadow": 6}})", true},
         {"sprite", "<!--" + svg + R"(--><svg width="1" height="1e6"><rect width="1" height="1"/></svg>)",
          false},
         {"sprite", R"(<svg width="1px" height="4096in"><rect width="1" height="1"/></svg>)", false},

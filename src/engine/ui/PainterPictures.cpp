@@ -83,8 +83,8 @@ void Painter::DrawLetter(char32_t code, Vec2 pen, const Lettering& lettering) {
     if (pixels < kOversampledBelow) pixels *= 2;
     pixels = std::clamp(std::round(pixels), 1.0f, kMaxLetterShare * AtlasSide());
     const float unit = lettering.size / pixels;
-    const Letter& letter =
-        LetterOf(code, static_cast<int>(pixels), std::min(lettering.spread / unit, pixels / 2));
+    const float spread = lettering.spread > 0 ? std::min(lettering.spread / unit, pixels / 2) : 0;
+    const Letter& letter = LetterOf(code, static_cast<int>(pixels), spread);
 
     Affine toScreen = state_.toScreen * Affine{{unit, 0}, {unit * lettering.slant, unit}, pen};
     if (Snaps()) toScreen.origin.y = std::round(toScreen.origin.y);
