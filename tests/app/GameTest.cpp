@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 
+#include "autoplay/Screen.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
@@ -39,10 +40,7 @@ SceneObject& GameTest::UiObject(const std::string& path) {
 }
 
 bool GameTest::IsReachable(const SceneObject& control) {
-    const Vec2 middle = ScreenArea(control).Centre();
-    const Control* reached = UiSystem::Current().ControlAt(middle);
-    return reached && &reached->Object() == &control &&
-           Area{{0, 0}, World::Current().screenSize}.Contains(middle);
+    return ::IsReachable(&control);
 }
 
 void GameTest::Click(const SceneObject& control) {

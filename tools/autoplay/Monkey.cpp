@@ -20,6 +20,7 @@ constexpr float kHudButtonChance = 0.06f;
 constexpr float kSecondTapChance = 0.15f;
 constexpr float kWheelNotches = 5;
 constexpr int kFirstSpareFinger = 2, kFingers = 4;
+const Vec2 kOffScreen{-1, -1};
 
 }  // namespace
 
@@ -42,6 +43,11 @@ void Monkey::Act() {
         // Two buttons in one frame find what a single finger never does.
         if (Chance(kSecondTapChance)) TapAnyButton();
     }
+}
+
+void Monkey::LetGo() {
+    for (int finger = kFirstSpareFinger; finger < kFingers; ++finger)
+        hands_.Send({PointerUp, kOffScreen, finger});
 }
 
 Vec2 Monkey::AnyPlace() {

@@ -11,6 +11,8 @@ public:
 
     /// Gives the input for the next frame, which mostly is none.
     void Act();
+    /// Lifts its fingers, under which a button would take no other click.
+    void LetGo();
 
 private:
     bool Chance(float share) { return random_.Value() < share; }

@@ -100,9 +100,8 @@ bool TestPlayer::PlayToEnd(const RunRecorder& run) {
 }
 
 bool TestPlayer::LetMonkeyPlay(double seconds, const std::function<bool()>& done) {
-    for (const double end = Time::Now(Clock::Real) + seconds; !done(); hands_.RunFrame()) {
-        if (Time::Now(Clock::Real) > end) return false;
-        monkey_.Act();
-    }
-    return true;
+    const double end = Time::Now(Clock::Real) + seconds;
+    for (; !done() && Time::Now(Clock::Real) < end; hands_.RunFrame()) monkey_.Act();
+    monkey_.LetGo();
+    return done();
 }
