@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "autoplay/Sights.h"
+#include "engine/render/Png.h"
 #include "engine/scene/Time.h"
 
 using namespace engine;
@@ -31,7 +32,7 @@ void Photographer::Watch() {
         if (saved != merits_.end() && saved->second >= sight.merit) continue;
         merits_[sight.name] = sight.merit;
         renderer_.Draw();
-        renderer_.SavePng(folder_ / (sight.name + ".png"));
+        engine::SavePng(renderer_.Capture(), folder_ / (sight.name + ".png"));
     }
     dueTimes_ = std::move(dueTimes);
 }

@@ -57,15 +57,17 @@ std::vector<std::string> ExpandPatterns(const ContentFolder& content,
     return names;
 }
 
-Picture Assemble(const std::vector<Picture>& cells, int columns) {
-    const glm::ivec2 step = cells.front().size + kGap;
+Bitmap Assemble(const std::vector<Bitmap>& cells, int columns) {
+    const glm::ivec2 step = glm::ivec2(cells.front().width, cells.front().height) + kGap;
     const int count = static_cast<int>(cells.size());
-    Picture sheet(step * glm::ivec2(std::min(columns, count), (count + columns - 1) / columns) - kGap);
-    std::ranges::fill(sheet.pixels, Picture::Pixel{0, 0, 0, 255});
+    const glm::ivec2 size =
+        step * glm::ivec2(std::min(columns, count), (count + columns - 1) / columns) - kGap;
+    Bitmap sheet(size.x, size.y);
+    std::ranges::fill(sheet.pixels, Bitmap::Pixel{0, 0, 0, 255});
     for (int i = 0; i < count; ++i) {
         const glm::ivec2 corner = step * glm::ivec2(i % columns, i / columns);
-        for (int y = 0; y < cells[i].size.y; ++y) {
-            std::copy_n(&cells[i].At(0, y), cells[i].size.x, &sheet.At(corner.x, corner.y + y));
+        for (int y = 0; y < cells[i].height; ++y) {
+            std::copy_n(&cells[i].At(0, y), cells[i].width, &sheet.At(corner.x, corner.y + y));
         }
     }
     return sheet;
@@ -118,7 +120,7 @@ public:
         }
     }
 
-    std::vector<Picture> cells;
+    std::vector<Bitmap> cells;
 
 private:
     void Show(Stage& stage, const std::string& name, float yaw) {
@@ -206,7 +208,7 @@ void PickLayout(PreviewOptions& options) {
 
 }  // namespace
 
-Picture DrawPreview(PreviewOptions options) {
+Bitmap DrawPreview(PreviewOptions options) {
     ContentFolder content(options.content);
     options.subjects = ExpandPatterns(content, options.subjects);
     options.layouts = ExpandPatterns(content, options.layouts);

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Picture.h"
+#include "engine/core/Maths.h"
+#include "engine/graphics/Bitmap.h"
 
 /// What to draw, and how.
 struct PreviewOptions {
@@ -23,4 +24,4 @@ struct PreviewOptions {
 };
 
 /// A sheet with a cell for each subject, yaw and time, in that order. Prints what each subject costs.
-engine::Picture DrawPreview(PreviewOptions options);
+engine::Bitmap DrawPreview(PreviewOptions options);

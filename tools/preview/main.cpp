@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Png.h"
 #include "preview/Preview.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     if (!size.empty()) options.size = {size.front(), size.back()};
 
     try {
-        DrawPreview(options).SavePng(output);
+        engine::SavePng(DrawPreview(options), output);
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
         return 1;

@@ -11,18 +11,11 @@ namespace engine {
 
 ENGINE_COMPONENT(ClipPlayer);
 
-namespace {
-
-// In cycles: float lengths lie a hair off the frame times that they mean.
-constexpr double kRounding = 1e-5;
-
-}  // namespace
-
 bool ClipPlayer::Layer::Advance(float seconds) {
     if (!IsRunning()) return false;
     const double end = std::floor(cycles) + 1;
     cycles += double{seconds} * rate;
-    if (cycles < end - kRounding) return false;
+    if (cycles < end - Time::kRounding) return false;
     cycles = clip->loop ? std::max(cycles, end) : 1;
     return true;
 }
@@ -38,9 +31,7 @@ void ClipPlayer::Describe(Fields& fields) {
     }
     fields("autoplay", autoplay);
     fields("randomPhase", randomPhase);
-    bool realTime = false;
-    fields("realTime", realTime);
-    clock = realTime ? Clock::Real : Clock::Game;
+    clock = fields.ValueOr("realTime", false) ? Clock::Real : Clock::Game;
 }
 
 void ClipPlayer::OnEnable() {
@@ -58,6 +49,8 @@ void ClipPlayer::Play(const Ref<Clip>& clip, const PlayOptions& options) {
 void ClipPlayer::Play(const Ref<Clip>& clip, Owner owner, Action onEnd, const PlayOptions& options) {
     if (!clip) return;
     Play(clip, options);
+    // Its opening pose may switch on an object that plays another clip.
+    if (layers_[options.layer].clip != clip) return;
     layers_[options.layer].owner = owner;
     layers_[options.layer].onEnd = std::move(onEnd);
 }

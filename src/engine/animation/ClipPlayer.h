@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/animation/Rig.h"
-#include "engine/animation/Roster.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 
@@ -74,7 +74,6 @@ private:
 
     Rig rig_;
     bool fading_ = false;
-    bool onRoster_ = false;
     std::array<Layer, Rig::kLayers> layers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Gradient.h"
 #include "engine/core/RandomGenerator.h"
 
 namespace engine {
@@ -35,14 +36,6 @@ Vec3 WithinShape(EmitterShape shape, RandomGenerator& random) {
     }
     const float distance = std::sqrt(random.Value());
     return OnUnitRing(random) * distance;
-}
-
-/// The value at the share `t` of a list whose entries are evenly spaced.
-template <class T, class Mixer>
-T Along(const std::vector<T>& values, float t, Mixer mix) {
-    const float place = Clamp01(t) * (values.size() - 1);
-    const size_t index = static_cast<size_t>(place);
-    return index + 1 < values.size() ? mix(values[index], values[index + 1], place - index) : values.back();
 }
 
 }  // namespace
@@ -85,12 +78,11 @@ Quat Particle::Rotation(Facing facing) const {
 }
 
 Vec3 Particle::Scale(const ParticleSettings& settings) const {
-    const auto mix = [](float from, float to, float t) { return glm::mix(from, to, t); };
-    return settings.stretch * size * Along(settings.sizeOverLife, age / life, mix);
+    return settings.stretch * size * GradientAt(settings.sizeOverLife, age / life);
 }
 
 Color Particle::Tint(const ParticleSettings& settings) const {
-    return color * Along(settings.colorOverLife, age / life, Mix);
+    return color * GradientAt(settings.colorOverLife, age / life);
 }
 
 }  // namespace engine

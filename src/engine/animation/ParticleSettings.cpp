@@ -42,9 +42,7 @@ void ParticleSettings::Describe(Fields& fields) {
     fields("local", local);
     fields("destroyWhenDone", destroyWhenDone);
     fields("collision", collision);
-    bool realTime = false;
-    fields("realTime", realTime);
-    clock = realTime ? Clock::Real : Clock::Game;
+    clock = fields.ValueOr("realTime", false) ? Clock::Real : Clock::Game;
 
     if (!(duration > 0 && life.x > 0 && life.y > 0)) fields.Fail("\"duration\" and \"life\" must be above 0");
     if (burst > kMostParticles || rate > kMostParticles) fields.Fail("that is too many particles");

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/animation/Particle.h"
-#include "engine/animation/Roster.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 
@@ -59,7 +59,6 @@ private:
     float owed_ = 0;        // the part of a particle that the rate has gathered
     std::optional<Vec3> lastPosition_;
     bool finished_ = false;
-    bool onRoster_ = false;
 };
 
 }  // namespace engine

@@ -29,9 +29,6 @@ struct Tween::State {
 
 namespace {
 
-// Float durations lie a hair off the frame times that they mean.
-constexpr double kRounding = 1e-5;
-
 /// Holds the world's tweens.
 class TweenSystem : public System {
 public:
@@ -55,7 +52,7 @@ private:
         bool complete = true;
         for (auto& change : tween.changes) {
             if (change.done) continue;
-            change.done = elapsed >= change.seconds - kRounding;
+            change.done = elapsed >= change.seconds - Time::kRounding;
             change.apply(*change.target, change.done ? 1 : Eased(change.ease, elapsed / change.seconds));
             complete &= change.done;
         }

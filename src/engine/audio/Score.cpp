@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <span>
 #include <string>
 
 #include "engine/audio/ScoreSettings.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 
 namespace engine {
@@ -194,12 +194,11 @@ private:
 
     template <class T>
     T Number(std::string_view text, T min, T max, std::string_view what) const {
-        T value{};
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max)) {
+        const std::optional<T> value = ParseNumber<T>(text);
+        if (!value || *value < min || *value > max) {
             Fail(fmt::format("'{}' takes a number from {} to {}, not '{}'", what, min, max, text));
         }
-        return value;
+        return *value;
     }
 
     template <class T>

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 #include <random>
 
 #include "engine/audio/Pcm.h"
+#include "engine/core/Maths.h"
 
 namespace engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSilence = 0.001f;  // where decays count as over
 constexpr float kHighestHz = 0.45f * kSampleRate;
 constexpr size_t kControlFrames = 16;  // pitch and filters move once in so many frames

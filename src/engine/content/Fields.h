@@ -70,6 +70,12 @@ public:
         if (!field) Fail("\"" + std::string(name) + "\" is missing");
         Read(*field, value);
     }
+    template <class T>
+    T ValueOr(std::string_view name, T fallback) {
+        (*this)(name, fallback);
+        return fallback;
+    }
+
     /// The member itself, for a field with a reading of its own.
     std::optional<Field> Take(std::string_view name);
 

@@ -1,21 +1,12 @@
 #include "engine/core/Preferences.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
-namespace {
-
-template <class Number>
-Number Parse(const std::string& text, Number fallback) {
-    std::from_chars(text.data(), text.data() + text.size(), fallback);
-    return fallback;
-}
-
-}  // namespace
 
 Preferences::Preferences(std::string file) : file_(std::move(file)) {
     try {
@@ -26,16 +17,16 @@ Preferences::Preferences(std::string file) : file_(std::move(file)) {
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
-    return Parse(GetString(key), fallback);
+    return ParseNumber<int>(GetString(key)).value_or(fallback);
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) const {
-    return Parse(GetString(key), fallback);
+    return ParseNumber<float>(GetString(key)).value_or(fallback);
 }
 
-std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+std::string Preferences::GetString(const std::string& key) const {
     const auto found = values_.find(key);
-    return found == values_.end() ? fallback : found->second;
+    return found == values_.end() ? "" : found->second;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {

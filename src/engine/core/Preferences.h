@@ -16,15 +16,15 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     bool GetBool(const std::string& key, bool fallback = false) const { return GetInt(key, fallback) != 0; }
-    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
 
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetBool(const std::string& key, bool value) { SetInt(key, value); }
-    void SetString(const std::string& key, const std::string& value);
     void Remove(const std::string& key);
 
 private:
+    std::string GetString(const std::string& key) const;
+    void SetString(const std::string& key, const std::string& value);
     void Save() const;
 
     std::string file_;

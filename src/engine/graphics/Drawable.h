@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/graphics/Listed.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/scene/Listed.h"
 
 namespace engine {
 
@@ -22,7 +22,6 @@ public:
                          const Vec3& scale, float roll = 0, const Color& color = {});
 
     const Vec3& CameraPosition() const { return cameraPosition_; }
-    const Quat& CameraRotation() const { return cameraRotation_; }
 
 protected:
     ~DrawList() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/graphics/Listed.h"
+#include "engine/scene/Listed.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -44,8 +45,9 @@ int RunInWindow(World& world, GlWindow& window) {
     auto previous = SteadyClock::now();
     while (!input.QuitRequested()) {
         const auto now = SteadyClock::now();
+        input.AcceptText(UiSystem::Current().IsTyping());
         const auto& events = input.Poll();
-        world.screenSize = glm::max(window.DrawableSize(), 1);
+        world.screenSize = window.DrawableSize();
         world.Frame(std::min<Seconds>(now - previous, kLongestGap).count(), events);
         previous = now;
         if (world.ExitCode()) break;

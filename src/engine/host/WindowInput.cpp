@@ -32,6 +32,11 @@ Key ToKey(SDL_Scancode code) {
 
 }  // namespace
 
+void WindowInput::AcceptText(bool accept) {
+    if (accept == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    accept ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 const std::vector<InputEvent>& WindowInput::Poll() {
     events_.clear();
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
@@ -41,6 +46,10 @@ const std::vector<InputEvent>& WindowInput::Poll() {
 void WindowInput::Translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_WINDOWEVENT:
+            // A button that is let go over another window is never heard of.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.push_back({.type = FocusLost});
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // SDL also reports the first finger as a mouse.

@@ -15,6 +15,8 @@ class WindowInput {
 public:
     explicit WindowInput(const GlWindow& window) : window_(window) {}
 
+    /// Text arrives only while this is on: an input method would otherwise take the letter keys for itself.
+    void AcceptText(bool accept);
     /// What has happened since the last call.
     const std::vector<InputEvent>& Poll();
     /// The window was closed, or the process got SIGINT or SIGTERM.

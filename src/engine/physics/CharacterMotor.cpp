@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/Slider.h"
-#include "engine/physics/Stepper.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
@@ -17,15 +16,12 @@ namespace {
 constexpr float kReachStanding = 0.2f;
 constexpr float kReachFalling = 0.02f;
 constexpr float kLeastSnap = 1e-3f;
+constexpr float kSteepestGround = 50;  // degrees
 
 }  // namespace
 
-void CharacterMotor::Describe(Fields& fields) {
-    fields("maxSlope", maxSlope);
-}
-
-void CharacterMotor::Awake() {
-    World::Get<Stepper<CharacterMotor, Phase::Motors>>().Add(*this);
+void CharacterMotor::OnEnable() {
+    World::Get<Driver>().Add(*this);
 }
 
 Vec3 CharacterMotor::CharacterUp() const {
@@ -69,12 +65,12 @@ void CharacterMotor::ForceUnground(float seconds) {
 }
 
 Slider CharacterMotor::MakeSlider() const {
-    return Slider(Object(), Capsule(), maxSlope, [controller = controller_](Collider& collider) {
+    return Slider(Object(), Capsule(), kSteepestGround, [controller = controller_](Collider& collider) {
         return !controller || controller->IsColliderValidForCollisions(collider);
     });
 }
 
-void CharacterMotor::Step() {
+void CharacterMotor::Advance() {
     if (!controller_) return;
     const float deltaTime = Time::kFixedStep;
     Quat rotation = Object().Rotation();

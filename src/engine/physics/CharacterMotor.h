@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 
@@ -19,8 +20,6 @@ struct GroundingStatus {
 /// It climbs slopes but no steps.
 class CharacterMotor : public Component {
 public:
-    float maxSlope = 50;  // degrees
-
     void SetController(CharacterController& controller) { controller_ = controller; }
 
     Vec3 CharacterUp() const;
@@ -42,14 +41,13 @@ public:
     /// Lets go of the ground, as for a jump.
     void ForceUnground(float seconds = 0.1f);
 
-    void Describe(Fields& fields) override;
-
 private:
-    template <class T, auto>
-    friend class Stepper;
+    using Driver = Roster<CharacterMotor, Phase::Motors>;
+    friend Driver;
 
-    void Awake() override;
-    void Step();
+    void OnEnable() override;
+    bool IsBusy() const { return IsLive(); }
+    void Advance();
     Slider MakeSlider() const;
     void Move(float deltaTime);
     void FindGround(Slider& slider);

@@ -119,11 +119,6 @@ void SphereCollider::Describe(Fields& fields) {
     fields("radius", radius_);
 }
 
-void SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
-    OnMoved();
-}
-
 void SphereCollider::Fit(Shape& shape, const Vec3& scale) const {
     shape.radius = std::abs(radius_) * std::max({scale.x, scale.y, scale.z});
 }

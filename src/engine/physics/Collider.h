@@ -27,7 +27,6 @@ public:
     const std::string& Layer() const { return layer_; }
     void SetLayer(std::string layer);
     /// In the object's space.
-    const Vec3& Center() const { return center_; }
     void SetCenter(const Vec3& center);
     /// The volume as it stands in the world now.
     Shape WorldShape() const;
@@ -88,7 +87,6 @@ private:
 class SphereCollider : public Collider {
 public:
     float Radius() const { return radius_; }
-    void SetRadius(float radius);
 
     void Describe(Fields& fields) override;
 

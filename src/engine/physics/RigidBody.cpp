@@ -4,7 +4,6 @@
 
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/Slider.h"
-#include "engine/physics/Stepper.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
@@ -39,8 +38,8 @@ void RigidBody::Describe(Fields& fields) {
     if (!(mass > 0)) fields.Fail("\"mass\" must be above 0");
 }
 
-void RigidBody::Awake() {
-    World::Get<Stepper<RigidBody, Phase::Bodies>>().Add(*this);
+void RigidBody::OnEnable() {
+    World::Get<Driver>().Add(*this);
 }
 
 // A body that something else carries over its support stays at rest, and so costs next to nothing.
@@ -51,7 +50,7 @@ bool RigidBody::IsAtRest() const {
     return index.Find(*support_).bounds.Grown(kRestingSlack).Touches(index.Find(*form_).bounds);
 }
 
-void RigidBody::Step() {
+void RigidBody::Advance() {
     const Vec3 force = std::exchange(force_, Vec3(0));
     if (!IsSolid(form_.Get())) form_ = FindSolid(Object());
     if (!form_) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 
@@ -20,11 +21,12 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    template <class T, auto>
-    friend class Stepper;
+    using Driver = Roster<RigidBody, Phase::Bodies>;
+    friend Driver;
 
-    void Awake() override;
-    void Step();
+    void OnEnable() override;
+    bool IsBusy() const { return IsLive(); }
+    void Advance();
     bool IsAtRest() const;
 
     Vec3 force_{0};

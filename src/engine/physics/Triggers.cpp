@@ -33,9 +33,7 @@ Triggers::Triggers() : index_(World::Get<ColliderIndex>()) {
 }
 
 void Triggers::Add(Collider& collider) {
-    auto place = watched_.end();
-    while (place != watched_.begin() && (!place[-1] || place[-1]->Id() > collider.Id())) --place;
-    watched_.emplace(place, collider);
+    InsertInCreationOrder(watched_, collider);
 }
 
 // All is found before anything is told, so a callback cannot disturb the search.

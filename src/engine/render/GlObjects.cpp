@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/Picture.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace engine {
 namespace {
@@ -131,12 +131,12 @@ GlTexture::GlTexture(glm::ivec2 size) : GlTexture(GL_CLAMP_TO_EDGE, GL_LINEAR) {
 }
 
 // Blending two mipmaps would double the cost of every pixel in software.
-GlTexture::GlTexture(std::span<const Picture> mipmaps) : GlTexture(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST) {
+GlTexture::GlTexture(std::span<const Bitmap> mipmaps) : GlTexture(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST) {
     const int levels = static_cast<int>(mipmaps.size());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mipmaps.front().size.x, mipmaps.front().size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mipmaps.front().width, mipmaps.front().height);
     for (int level = 0; level < levels; ++level) {
-        const auto& [size, pixels] = mipmaps[level];
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        const auto& [width, height, pixels] = mipmaps[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
 }
 

@@ -9,7 +9,7 @@
 // Owners of OpenGL objects. Each needs a GlWindow for as long as it lives.
 namespace engine {
 
-struct Picture;
+struct Bitmap;
 
 /// A linked pair of shaders. Their sources leave out the version and precision lines.
 class GlShader {
@@ -88,7 +88,7 @@ public:
     /// A blank one, for Update to fill.
     explicit GlTexture(glm::ivec2 size);
     /// A pattern that repeats, from a picture and its halvings down to one pixel. The first row is at v = 0.
-    explicit GlTexture(std::span<const Picture> mipmaps);
+    explicit GlTexture(std::span<const Bitmap> mipmaps);
     GlTexture(const GlTexture&) = delete;
     ~GlTexture();
 

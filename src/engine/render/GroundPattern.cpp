@@ -84,10 +84,10 @@ Vec4 Pave(const Tiling<Stone>& stones, Vec2 point, float jointWidth) {
     return glm::mix(Vec4(0, 0, -kJointShade, -0.2f), stone, onStone);
 }
 
-Picture PaveAll() {
+Bitmap PaveAll() {
     RandomGenerator random(kSeed);
     const Tiling<Stone> slabs(9, random), grit(41, random), sand(5, random);
-    Picture picture({kPixels, kPixels});
+    Bitmap picture(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y) {
         for (int x = 0; x < kPixels; ++x) {
             const Vec2 point = Vec2(x, y) / static_cast<float>(kPixels);
@@ -101,10 +101,10 @@ Picture PaveAll() {
     return picture;
 }
 
-Picture Halve(const Picture& whole) {
-    Picture half(whole.size / 2);
-    for (int y = 0; y < half.size.y; ++y) {
-        for (int x = 0; x < half.size.x; ++x) {
+Bitmap Halve(const Bitmap& whole) {
+    Bitmap half(whole.width / 2, whole.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
             for (int i = 0; i < 4; ++i) {
                 const auto at = [&](int dx, int dy) { return whole.At(2 * x + dx, 2 * y + dy)[i]; };
                 half.At(x, y)[i] = static_cast<uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
@@ -116,10 +116,10 @@ Picture Halve(const Picture& whole) {
 
 }  // namespace
 
-std::vector<Picture> MakeGroundPattern() {
-    std::vector<Picture> mipmaps;
+std::vector<Bitmap> MakeGroundPattern() {
+    std::vector<Bitmap> mipmaps;
     mipmaps.push_back(PaveAll());
-    while (mipmaps.back().size.x > 1) mipmaps.push_back(Halve(mipmaps.back()));
+    while (mipmaps.back().width > 1) mipmaps.push_back(Halve(mipmaps.back()));
     return mipmaps;
 }
 

@@ -40,7 +40,7 @@ private:
     // Shaders are made on first use and the pattern on another thread, which shortens the launch.
     std::map<Shading, std::unique_ptr<GlShader>> shaders_;
     std::unique_ptr<GlShader> silhouetteShader_;
-    std::future<std::vector<Picture>> groundPictures_;
+    std::future<std::vector<Bitmap>> groundPictures_;
     std::unique_ptr<GlTexture> groundPattern_;
     std::map<std::weak_ptr<const Mesh>, Uploaded, std::owner_less<>> uploaded_;
     GlBuffer instances_;

@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 /// Reading a multisampled window directly may give one sample of each pixel, so it is resolved first.
-void ReadResolved(Picture& picture) {
-    const glm::ivec2 size = picture.size;
+void ReadResolved(Bitmap& picture) {
+    const glm::ivec2 size(picture.width, picture.height);
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
     GLuint colors = 0, target = 0;
@@ -55,15 +55,15 @@ void Renderer::Finish() const {
     glFinish();
 }
 
-Picture Renderer::Capture() const {
-    Picture picture(window_.DrawableSize());
-    const glm::ivec2 size = picture.size;
+Bitmap Renderer::Capture() const {
+    const glm::ivec2 size = window_.DrawableSize();
+    Bitmap picture(size.x, size.y);
     ReadResolved(picture);
     // The driver's rows run from the bottom up.
     for (int y = 0; y < size.y / 2; ++y) {
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
     }
-    for (Picture::Pixel& pixel : picture.pixels) pixel[3] = 255;
+    for (Bitmap::Pixel& pixel : picture.pixels) pixel[3] = 255;
     return picture;
 }
 

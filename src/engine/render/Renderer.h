@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "engine/render/Picture.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace engine {
 
@@ -32,8 +31,7 @@ public:
 
     // The frame drawn last. Its pixels last until the window is swapped.
     const RenderStats& Stats() const { return stats_; }
-    Picture Capture() const;
-    void SavePng(const std::string& path) const { Capture().SavePng(path); }
+    Bitmap Capture() const;
 
 private:
     const GlWindow& window_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Timer.h"
@@ -21,7 +22,6 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an active object.
     bool IsLive() const { return live_; }
-    bool HasStarted() const { return started_; }
     /// Grows with creation order.
     int64_t Id() const { return id_; }
 
@@ -83,5 +83,13 @@ private:
     bool started_ = false;
     bool ending_ = false;
 };
+
+/// Adds a component to a list that is in creation order, but for the handles in it that are gone.
+template <class T>
+void InsertInCreationOrder(std::vector<Handle<T>>& list, T& component) {
+    auto place = list.end();
+    while (place != list.begin() && (!place[-1] || place[-1]->Id() > component.Id())) --place;
+    list.emplace(place, component);
+}
 
 }  // namespace engine

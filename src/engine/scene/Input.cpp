@@ -49,6 +49,10 @@ void Input::Apply(const InputEvent& event) {
         case KeyUp: held_[static_cast<size_t>(event.key)] = event.type == KeyDown; break;
         case Wheel: wheelAxis_ += event.wheel * kAxisScale; break;
         case Text: break;
+        case FocusLost:
+            held_.reset();
+            for (Touch& touch : touches_) touch.phase = Touch::Phase::Ended;
+            break;
         default: ApplyPointer(event);
     }
 }

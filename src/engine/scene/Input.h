@@ -16,7 +16,8 @@ inline constexpr int kMousePointer = -1;
 
 /// One thing the player did. Positions are pixels from the screen's bottom-left corner.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text };
+    /// FocusLost lets go of every pointer and key, and clicks nothing.
+    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusLost };
 
     Type type;
     Vec2 position{0};

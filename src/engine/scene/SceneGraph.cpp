@@ -6,15 +6,6 @@
 #include "engine/scene/World.h"
 
 namespace engine {
-namespace {
-
-void InsertInCreationOrder(std::vector<Handle<Component>>& list, Component& component) {
-    auto place = list.end();
-    while (place != list.begin() && (!place[-1] || place[-1]->Id() > component.Id())) --place;
-    list.emplace(place, component);
-}
-
-}  // namespace
 
 SceneGraph& SceneGraph::Current() {
     return *World::Current().graph_;

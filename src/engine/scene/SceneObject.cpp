@@ -8,6 +8,14 @@
 #include "engine/scene/SceneGraph.h"
 
 namespace engine {
+namespace {
+
+/// A callback may still hold an object that it has destroyed. A child put there would outlive its parent.
+void RequireAlive(const SceneObject* parent) {
+    if (parent && !Owner(parent)) throw std::logic_error(parent->Name() + " is gone and cannot take a child");
+}
+
+}  // namespace
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject& object = CreateQuietly(std::move(name), parent);
@@ -16,6 +24,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 SceneObject& SceneObject::CreateQuietly(std::string name, SceneObject* parent) {
+    RequireAlive(parent);
     auto* object = new SceneObject;  // the tree owns it until Bury hands it over
     object->name_ = std::move(name);
     object->id_ = SceneGraph::Current().NextObjectId();
@@ -121,6 +130,7 @@ void SceneObject::NotifyChildrenChanged() {
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (parent == parent_ || ending_) return;
+    RequireAlive(parent);
     for (const SceneObject* above = parent; above; above = above->parent_) {
         if (above == this) throw std::logic_error(Path() + " cannot be put inside itself");
     }

@@ -36,9 +36,7 @@ void TemplateBuilder::SetFields(SceneObject& object, AssetSource& assets) {
     for (size_t i = 0; i < node.components.size(); ++i) {
         Component& component = *object.components_[i];
         Fields fields(Field(context, *node.components[i].fields));
-        bool enabled = true;
-        fields("enabled", enabled);
-        component.SetEnabled(enabled);
+        component.SetEnabled(fields.ValueOr("enabled", true));
         component.Describe(fields);
         fields.RefuseUnknown();
     }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kStep = 0.02;
 constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than leaps
-constexpr double kRounding = 1e-7;
+constexpr double kStepRounding = 1e-7;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void Time::Advance(double realSeconds) {
 }
 
 bool Time::NextFixedStep() {
-    inFixedStep_ = unstepped_ >= kStep - kRounding;
+    inFixedStep_ = unstepped_ >= kStep - kStepRounding;
     if (inFixedStep_) {
         unstepped_ -= kStep;
         ++stepCount_;

@@ -9,6 +9,8 @@ enum class Clock { Game, Real };
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
+    /// Float durations lie a hair off the frame times that they mean: what is this near its end is over.
+    static constexpr double kRounding = 1e-5;
 
     /// The length of this frame, or of the step inside a fixed step.
     static float Delta(Clock clock = Clock::Game) {

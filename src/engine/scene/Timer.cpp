@@ -18,9 +18,6 @@ struct Timer::State {
 
 namespace {
 
-// Float durations lie a hair off the frame times that they mean.
-constexpr double kRounding = 1e-5;
-
 using TimerList = std::vector<std::shared_ptr<Timer::State>>;
 
 /// Holds the world's timers and routines.
@@ -47,7 +44,7 @@ private:
     static void FireIfDue(Timer::State& state) {
         const double now = Time::Now(state.clock);
         const double due = state.start + state.duration;
-        if (now < due - kRounding) return;
+        if (now < due - Time::kRounding) return;
         const Owner owner = state.owner;
         if (!state.repeats) state.owner = nullptr;
         // A period shorter than a frame must not build up a debt to be paid during a pause.

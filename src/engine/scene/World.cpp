@@ -29,7 +29,12 @@ World::~World() {
     while (!graph_->Roots().empty()) graph_->DestroyRoots(/*keptToo=*/true);
     graph_->FinishDestruction();
     // Youngest first: a system may use those that it asked for while it was made.
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        // Unlisted first: the callbacks that it holds may own things that ask for it as they go.
+        const std::unique_ptr<System> system = std::move(systems_.back());
+        systems_.pop_back();
+        std::ranges::replace(systemsByIndex_, system.get(), nullptr);
+    }
     current_ = nullptr;
 }
 

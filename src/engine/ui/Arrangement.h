@@ -20,13 +20,11 @@ public:
     Vec2 spacing{0};
     Spot align;
 
-    /// Happens by itself at the end of every frame.
-    void Arrange();
-
     void Describe(Fields& fields) override;
 
 private:
     void Awake() override;
+    void Arrange();
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/Bitmap.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {

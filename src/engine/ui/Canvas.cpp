@@ -15,19 +15,24 @@ float Canvas::ScreenScale() {
     return std::min(fit.x, fit.y);
 }
 
+std::vector<const Canvas*> Canvas::OnScreen() {
+    std::vector<const Canvas*> canvases;
+    for (const Canvas* canvas : Live()) {
+        if (canvas->space == CanvasSpace::Screen) canvases.push_back(canvas);
+    }
+    std::ranges::sort(canvases, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->order, canvas->Id()); });
+    return canvases;
+}
+
 void Canvas::Describe(Fields& fields) {
     fields("space", space);
     fields("order", order);
     fields("maxWidth", maxWidth);
-    fields("faceCamera", faceCamera);
 }
 
-void Canvas::OnEnable() {
-    UiSystem::Current().Add(*this);
-}
-
-void Canvas::OnDisable() {
-    UiSystem::Current().Remove(*this);
+void Canvas::Awake() {
+    UiSystem::Current();  // from now on the pointers reach its controls
 }
 
 }  // namespace engine

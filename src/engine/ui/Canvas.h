@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Fields.h"
+#include "engine/scene/Listed.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -14,22 +15,23 @@ inline EnumNames NamesOf(CanvasSpace) {
 }
 
 /// The root of a tree of widgets. While it is disabled they are neither drawn nor clicked.
-class Canvas : public Component {
+class Canvas : public Listed<Canvas> {
 public:
     /// What screens are laid out for.
     static inline const Vec2 kLayoutSize{1080, 1920};
 
     /// Screen pixels to a layout pixel: the most at which kLayoutSize fits the window.
     static float ScreenScale();
+    /// The live screen canvases, from the bottom one to the top one.
+    static std::vector<const Canvas*> OnScreen();
 
-    /// A world canvas lies at its object, a layout pixel to a local unit, and takes no clicks.
+    /// A world canvas lies at its object, a layout pixel to a local unit, faces the camera and takes no
+    /// clicks.
     CanvasSpace space = CanvasSpace::Screen;
     /// Screen: a higher order lies on top.
     int order = 0;
     /// Screen: in a wider window the canvas is a centred column of this width.
     float maxWidth = kLayoutSize.x;
-    /// World: turned to the camera, whatever its object's rotation.
-    bool faceCamera = true;
 
     /// The only camera that shows a world canvas; with none, any does.
     void SetWorldCamera(Handle<Camera> camera) { worldCamera_ = camera; }
@@ -42,8 +44,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
 
     Handle<Camera> worldCamera_;
 };

@@ -10,6 +10,8 @@ ENGINE_COMPONENT(Joystick);
 
 namespace {
 
+constexpr float kDeadZone = 0.1f;  // the part of the radius that counts as no deflection
+
 Vec2 AtMostUnit(Vec2 v) {
     return ClampLength({v, 0}, 1);
 }
@@ -18,14 +20,13 @@ Vec2 AtMostUnit(Vec2 v) {
 
 void Joystick::Describe(Fields& fields) {
     fields("radius", radius);
-    fields("deadZone", deadZone);
     fields.Require("ring", ring_);
     fields.Require("knob", knob_);
     if (radius <= 0) fields.Fail("\"radius\" must be above 0");
 }
 
 Vec2 Joystick::Direction() const {
-    if (glm::length(deflection_) > deadZone) return deflection_;
+    if (glm::length(deflection_) > kDeadZone) return deflection_;
     return IsLive() ? AtMostUnit(Input::Current().KeyAxes()) : Vec2(0);
 }
 

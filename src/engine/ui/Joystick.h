@@ -11,8 +11,6 @@ class Joystick : public Control {
 public:
     /// Layout pixels from the centre to full deflection.
     float radius = 110;
-    /// The part of the radius that counts as no deflection.
-    float deadZone = 0.1f;
 
     /// x right and y up, at most 1 long.
     Vec2 Direction() const;

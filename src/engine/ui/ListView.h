@@ -37,7 +37,6 @@ public:
     void SetRenderer(Owner owner, Renderer renderer);
     /// Renders the cells in view anew, also when the count is the same.
     void SetItemCount(int count);
-    int ItemCount() const { return count_; }
 
     /// The cell that shows that item, or none while it is out of view.
     SceneObject* CellAt(int index) const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -23,9 +23,8 @@ std::optional<Projection> Project(const Canvas& canvas, const Painter::View& vie
     if (origin.w <= 0) return std::nullopt;
     const Vec2 half = World::Current().screenSize * 0.5f;
     const Vec2 centre = Vec2(origin) / origin.w;
-    const auto project = [&](Vec4 axis, const Vec3& facing) {
-        if (canvas.faceCamera) axis = Vec4(view.rotation * facing * glm::length(axis), 0);
-        const Vec4 step = view.worldToClip * axis;
+    const auto project = [&](const Vec4& axis, const Vec3& facing) {
+        const Vec4 step = view.worldToClip * Vec4(view.rotation * facing * glm::length(axis), 0);
         return (Vec2(step) - centre * step.w) / origin.w * half;
     };
     const Affine toScreen{project(matrix[0], kRight), project(matrix[1], kUp), (centre + 1.0f) * half};
@@ -45,14 +44,14 @@ const std::vector<Painter::Batch>& Painter::PaintFrame(const std::optional<View>
     batches_[0].vertices.clear();
     screenScale_ = Canvas::ScreenScale();
     if (view) PaintWorld(*view);
-    for (const Canvas* canvas : UiSystem::Current().ScreenCanvases()) PaintCanvas(*canvas, canvas->Place());
+    for (const Canvas* canvas : Canvas::OnScreen()) PaintCanvas(*canvas, canvas->Place());
     return batches_;
 }
 
 void Painter::PaintWorld(const View& view) {
     std::vector<Projection> projections;
-    for (const Handle<Canvas>& canvas : UiSystem::Current().WorldCanvases()) {
-        if (!MayShowSomething(canvas->Object())) continue;
+    for (const Canvas* canvas : Canvas::Live()) {
+        if (canvas->space != CanvasSpace::World || !MayShowSomething(canvas->Object())) continue;
         if (canvas->WorldCamera() && canvas->WorldCamera() != view.camera) continue;
         if (const auto projection = Project(*canvas, view)) projections.push_back(*projection);
     }

@@ -52,6 +52,8 @@ Panel& PanelManager::Open(const std::type_info& type, Attach attach, UILayer lay
 
 Panel& PanelManager::Create(const std::type_info& type, Attach attach, UILayer layer,
                             const std::string& layout) {
+    // A panel that was destroyed without being closed still holds its lease.
+    std::erase_if(open_, [](const Entry& entry) { return !entry.panel; });
     Layout loaded = loader_ ? loader_(layout) : Layout{World::Current().Assets().Find<Template>(layout)};
     if (!loaded.source) throw ContentError(AssetSource::DescribeMissing("layout", layout));
     SceneObject& root = Instantiate(loaded.source, &Root().Child(kLayerNames[static_cast<int>(layer)]));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
-#include "engine/ui/Bitmap.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {
@@ -19,7 +19,8 @@ public:
     const Borders& Slices() const { return slices_; }
     bool IsSliced() const { return slices_.Sum() != Vec2(0); }
 
-    /// The picture at that width in pixels. Throws ContentError when it cannot be drawn.
+    /// The picture at that width in pixels, its colours multiplied by their alpha.
+    /// Throws ContentError when it cannot be drawn.
     Bitmap Rasterise(int width) const;
 
     void Check(AssetSource&) const override;

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Maths.h"
-#include "engine/ui/Bitmap.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace engine {
 

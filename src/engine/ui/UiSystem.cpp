@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/InputField.h"
+
 namespace engine {
 
 namespace {
@@ -39,25 +41,8 @@ UiSystem::UiSystem() {
     Schedule(Phase::Layout, [this] { layout.Send(); });
 }
 
-void UiSystem::Add(Canvas& canvas) {
-    (canvas.space == CanvasSpace::Screen ? screenCanvases_ : worldCanvases_).emplace_back(canvas);
-}
-
-void UiSystem::Remove(Canvas& canvas) {
-    std::erase(screenCanvases_, Handle<Canvas>(canvas));
-    std::erase(worldCanvases_, Handle<Canvas>(canvas));
-}
-
-std::vector<const Canvas*> UiSystem::ScreenCanvases() const {
-    std::vector<const Canvas*> canvases;
-    for (const Handle<Canvas>& canvas : screenCanvases_) canvases.push_back(canvas.Get());
-    std::ranges::sort(canvases, {},
-                      [](const Canvas* canvas) { return std::pair(canvas->order, canvas->Id()); });
-    return canvases;
-}
-
 SceneObject* UiSystem::ObjectAt(Vec2 position) const {
-    const std::vector<const Canvas*> canvases = ScreenCanvases();
+    const std::vector<const Canvas*> canvases = Canvas::OnScreen();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (SceneObject* hit = Hit((*canvas)->Object(), (*canvas)->Place(), position)) return hit;
     }
@@ -70,6 +55,11 @@ Control* UiSystem::ControlAt(Vec2 position) const {
 
 SceneObject* UiSystem::SelectedObject() const {
     return selected_ && selected_->IsActive() ? selected_.Get() : nullptr;
+}
+
+bool UiSystem::IsTyping() const {
+    const InputField* field = SelectedObject() ? SelectedObject()->Get<InputField>() : nullptr;
+    return field && field->IsEditing();
 }
 
 Control* UiSystem::ScrollerAround(const SceneObject* object) {
@@ -87,11 +77,20 @@ void UiSystem::Dispatch() {
         if (!press.control || !press.control->IsLive()) End(press.pointer);
     }
     for (const InputEvent& event : Input::Current().Events()) {
-        if (event.type == InputEvent::Type::PointerDown) Begin(event);
-        if (event.type == InputEvent::Type::PointerMove) Move(event);
-        if (event.type == InputEvent::Type::PointerUp) Lift(event);
-        if (event.type != InputEvent::Type::Wheel) continue;
-        if (Control* scroller = ScrollerAround(ObjectAt(event.position))) scroller->OnWheel(event.wheel);
+        switch (event.type) {
+            using enum InputEvent::Type;
+            case PointerDown: Begin(event); break;
+            case PointerMove: Move(event); break;
+            case PointerUp: Lift(event); break;
+            case Wheel:
+                if (Control* scroller = ScrollerAround(ObjectAt(event.position)))
+                    scroller->OnWheel(event.wheel);
+                break;
+            case FocusLost:
+                while (!presses_.empty()) End(presses_.back().pointer);
+                break;
+            default: break;
+        }
     }
 }
 

@@ -20,12 +20,11 @@ void Graphic::Describe(Fields& fields) {
 
 void Group::Exert(Influence& influence) const {
     influence.tint.a *= Clamp01(opacity);
-    if (!clickable || opacity <= 0) influence.clickable = false;
+    if (opacity <= 0) influence.clickable = false;
 }
 
 void Group::Describe(Fields& fields) {
     fields("opacity", opacity);
-    fields("clickable", clickable);
 }
 
 }  // namespace engine

@@ -54,8 +54,6 @@ public:
 class Group : public Widget {
 public:
     float opacity = 1;
-    /// Off, every click passes through.
-    bool clickable = true;
 
     void Exert(Influence& influence) const override;
     void Describe(Fields& fields) override;

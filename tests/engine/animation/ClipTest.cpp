@@ -56,6 +56,16 @@ TEST_F(ClipTest, CurvesGiveTheirValues) {
     }
 }
 
+TEST_F(ClipTest, ClipsThatEndTogetherReportInCreationOrder) {
+    ClipPlayer& younger = Spawn(R"({"ClipPlayer": {}})").Require<ClipPlayer>();
+    const Ref<Clip> clip = Raise();
+    std::string order;
+    younger.Play(clip, younger, [&] { order += "younger "; });
+    player.Play(clip, player, [&] { order += "older "; });
+    RunFor(1.1);
+    EXPECT_EQ(order, "older younger ");
+}
+
 TEST_F(ClipTest, BadClipsNameThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"length": 0})", "length"},

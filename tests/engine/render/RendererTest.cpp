@@ -38,7 +38,7 @@ protected:
 
     Vec3 PixelAt(int x, int y) {
         renderer.Draw();
-        const Picture::Pixel pixel = renderer.Capture().At(x, y);
+        const Bitmap::Pixel pixel = renderer.Capture().At(x, y);
         return {pixel[0], pixel[1], pixel[2]};
     }
     Vec3 ColorAt(const Vec3& point) {
@@ -75,7 +75,7 @@ TEST_F(RendererTest, OnlyFrontFacesShowEvenWhenMirrored) {
 TEST_F(RendererTest, EdgesAreSmoothed) {
     Show("Cube", {0, 0, 0}, "#ffffff").Object().SetLocalRotation(AngleAxis(20, kForward));
     renderer.Draw();
-    const auto isGrey = [](const Picture::Pixel& pixel) { return pixel[0] > 0 && pixel[0] < 255; };
+    const auto isGrey = [](const Bitmap::Pixel& pixel) { return pixel[0] > 0 && pixel[0] < 255; };
     EXPECT_GT(std::ranges::count_if(renderer.Capture().pixels, isGrey), 20);
 }
 
@@ -142,7 +142,7 @@ TEST_F(RendererTest, GroundAndCracksFollowTheirProperties) {
     for (const auto& [shading, property] : cases) {
         cube.material.shading = shading;
         renderer.Draw();
-        const Picture before = renderer.Capture();
+        const Bitmap before = renderer.Capture();
         cube.material.SetVector(property, Vec4(0.2f));
         renderer.Draw();
         EXPECT_TRUE(renderer.Capture().pixels != before.pixels) << property;

@@ -55,6 +55,15 @@ TEST_F(FrameTest, RunsItsPhasesInOrder) {
                                    "routine", "particles", "A LateUpdate", "B LateUpdate", "A OnDestroy"));
 }
 
+TEST_F(FrameTest, ADestroyedObjectTakesNoChildren) {
+    SceneObject& gone = SceneObject::Create();
+    SceneObject& other = SceneObject::Create();
+    gone.DestroyNow();
+    EXPECT_THROW(SceneObject::Create("Orphan", &gone), std::logic_error);
+    EXPECT_THROW(other.SetParent(&gone), std::logic_error);
+    EXPECT_THAT(SceneGraph::Current().Roots(), ElementsAre(&other));
+}
+
 TEST_F(FrameTest, AComponentWakesWhenFirstActiveAndKeepsItsPlaceInCreationOrder) {
     SceneObject& root = Spawn(R"({"/Old": {"active": false, "Tracer": {}}, "/Young": {"Tracer": {}}})");
     RunFrames();

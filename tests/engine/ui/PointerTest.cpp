@@ -65,6 +65,22 @@ TEST_F(PointerTest, PopupsMasksAndDisabledCanvasesKeepClicksAway) {
     EXPECT_EQ(ui.ObjectAt(kOnButton), &below);
 }
 
+TEST_F(PointerTest, LosingTheFocusLetsGoOfEverythingWithoutAClick) {
+    Press(kBeside);
+    MoveTo(kBeside + Vec2(300, 0));
+    Press(kOnButton, 0);
+    HoldKey(Key::W);
+    ASSERT_NE(stick.Direction(), Vec2(0));
+
+    Send({.type = InputEvent::Type::FocusLost});
+    RunFrames();
+    EXPECT_EQ(stick.Direction(), Vec2(0));
+    EXPECT_FALSE(button.IsHeld());
+    EXPECT_FALSE(Input::Current().IsMouseHeld());
+    Release(kOnButton, 0);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerTest, OneFingerSteersWhileAnotherClicks) {
     Press(kBeside, 0);
     EXPECT_THAT(CentreOf(screen.Child("Stick/Ring")), IsNear(kBeside, 0.01f));

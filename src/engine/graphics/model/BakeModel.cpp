@@ -21,11 +21,6 @@ struct Style {
     int inclusions = 0;
 };
 
-bool ReadFlag(Fields& fields, std::string_view name, bool value = false) {
-    fields(name, value);
-    return value;
-}
-
 /// Walks the shapes of one model and of those that it includes.
 class Baker {
 public:
@@ -55,12 +50,12 @@ private:
             copy.Transform(placement);
             Join(all, copy, fields);
         }
-        if (ReadFlag(fields, "mirror")) {
+        if (fields.ValueOr("mirror", false)) {
             Surface image = all;
             image.Transform(Compose(Vec3(0), kNoRotation, {-1, 1, 1}));
             Join(all, image, fields);
         }
-        if (!ReadFlag(fields, "bottom", true)) all.RemoveBottom();
+        if (!fields.ValueOr("bottom", true)) all.RemoveBottom();
         fields.RefuseUnknown();
         return all;
     }
@@ -68,9 +63,9 @@ private:
     Surface BakeCopy(Fields& fields, const Style& style, RandomGenerator& random) {
         Surface surface = BakeForm(fields, style, random);
         if (const auto jitter = fields.Take("jitter")) surface.Jitter(jitter->As<Vec3>(), random.Next());
-        if (ReadFlag(fields, "stand")) surface.Stand();
+        if (fields.ValueOr("stand", false)) surface.Stand();
         Paint(surface, fields, style.palette, random);
-        if (ReadFlag(fields, "twoSided")) surface.AddBackFaces();
+        if (fields.ValueOr("twoSided", false)) surface.AddBackFaces();
         return surface;
     }
 

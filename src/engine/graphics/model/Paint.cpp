@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Gradient.h"
+
 namespace engine {
 namespace {
 
@@ -25,12 +27,6 @@ std::vector<Color> ReadStops(const Field& field, const Palette& palette) {
     return stops;
 }
 
-Color Sample(const std::vector<Color>& stops, float t) {
-    const float place = Clamp01(t) * static_cast<float>(stops.size() - 1);
-    const auto before = static_cast<size_t>(place);
-    return Mix(stops[before], stops[std::min(before + 1, stops.size() - 1)], glm::fract(place));
-}
-
 void Colour(Surface& surface, const std::vector<Color>& stops, Gradient gradient) {
     float low = std::numeric_limits<float>::max(), high = -low;
     for (const Face& face : surface.faces) {
@@ -44,7 +40,7 @@ void Colour(Surface& surface, const std::vector<Color>& stops, Gradient gradient
         for (size_t i = 0; i < 3; ++i) {
             const float t = high > low ? (Along(gradient, face.corners[i]) - low) / (high - low) : 0;
             // What a face has so far is white, or the variation that it was given.
-            face.colors[i] = face.colors[i] * Sample(stops, t);
+            face.colors[i] = face.colors[i] * GradientAt(stops, t);
         }
     }
 }

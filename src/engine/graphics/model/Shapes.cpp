@@ -13,12 +13,6 @@ constexpr float kFullCircle = 360;
 /// Points of a flat figure; for a shape of revolution, radius and height.
 using Profile = std::vector<Vec2>;
 
-template <class T>
-T ReadOr(Fields& fields, std::string_view name, T value) {
-    fields(name, value);
-    return value;
-}
-
 template <class Point>
 std::vector<Point> ReadPoints(const Field& field, size_t least) {
     auto points = field.As<std::vector<Point>>();
@@ -41,7 +35,7 @@ bool RunsBackwards(const Profile& figure) {
 
 /// Turns profiles about the y axis.
 struct Sweep {
-    Sweep(Fields& fields, int usualSides) : arc(ReadOr(fields, "arc", kFullCircle)) {
+    Sweep(Fields& fields, int usualSides) : arc(fields.ValueOr("arc", kFullCircle)) {
         sides = ReadCount(fields, "sides", usualSides, IsWhole() ? 3 : 1);
         if (arc <= 0) fields.Fail("\"arc\" must be above 0");
     }
@@ -111,8 +105,8 @@ Surface Scaled(Surface surface, const Field& size) {
 
 Surface Box(const Field& size, Fields& fields) {
     const Vec3 half = size.As<Vec3>() / 2.0f;
-    const float bevel = std::min({ReadOr(fields, "bevel", 0.0f), half.x, half.y, half.z});
-    const Vec2 taper = ReadOr(fields, "taper", Vec2(1));
+    const float bevel = std::min({fields.ValueOr("bevel", 0.0f), half.x, half.y, half.z});
+    const Vec2 taper = fields.ValueOr("taper", Vec2(1));
     const auto loop = [&](float y, float inset, float cut) {
         const Vec2 scale = glm::mix(Vec2(1), taper, half.y > 0 ? (y / half.y + 1) / 2 : 0);
         const Vec2 outer = (Vec2(half.x, half.z) - inset) * scale, inner = outer - cut * scale;
@@ -166,8 +160,8 @@ Surface Ico(const Field& size, Fields& fields) {
 
 Surface Cylinder(const Field& size, Fields& fields) {
     const float radius = size.As<Vec2>().x, half = size.As<Vec2>().y / 2;
-    const float top = ReadOr(fields, "top", radius);
-    const float bevel = std::min({ReadOr(fields, "bevel", 0.0f), half, radius, top});
+    const float top = fields.ValueOr("top", radius);
+    const float bevel = std::min({fields.ValueOr("bevel", 0.0f), half, radius, top});
     return Sweep(fields, 8).Solid(
         {{radius - bevel, -half}, {radius, bevel - half}, {top, half - bevel}, {top - bevel, half}});
 }
@@ -202,7 +196,7 @@ Surface Extrusion(const Field& points, Fields& fields) {
     constexpr float kShortestMitre = 0.3f;  // keeps a sharp tip's bevel from shooting through the shape
     Profile outline = ReadPoints<Vec2>(points, 3);
     if (RunsBackwards(outline)) std::ranges::reverse(outline);
-    const float half = ReadOr(fields, "depth", 0.1f) / 2, bevel = ReadOr(fields, "bevel", 0.0f);
+    const float half = fields.ValueOr("depth", 0.1f) / 2, bevel = fields.ValueOr("bevel", 0.0f);
     const auto loop = [&](float z, float inset) {
         Loop result;
         for (size_t i = 0, count = outline.size(); i < count; ++i) {
@@ -258,7 +252,7 @@ Surface Tube(const Field& points, Fields& fields) {
 }
 
 Surface Plane(const Field& size, Fields& fields) {
-    const Vec2 cells = glm::round(glm::clamp(ReadOr(fields, "cells", Vec2(1)), 1.0f, 256.0f));
+    const Vec2 cells = glm::round(glm::clamp(fields.ValueOr("cells", Vec2(1)), 1.0f, 256.0f));
     std::vector<Loop> rows;
     for (float z = 0; z <= cells.y; ++z) {
         Loop& row = rows.emplace_back();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
-/// Pixels from the top row down: red, green and blue already multiplied by the alpha that follows them.
+/// Pixels in memory, in rows from the top down.
 struct Bitmap {
-    using Pixel = std::array<uint8_t, 4>;
+    using Pixel = std::array<uint8_t, 4>;  // red, green, blue, alpha
 
     Bitmap() = default;
     Bitmap(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}
