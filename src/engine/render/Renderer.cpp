@@ -47,8 +47,13 @@ void Renderer::Draw() {
     glClearColor(background.r, background.g, background.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (const Handle<Camera> camera = Camera::Main()) meshes_->Draw(View(*camera, size), stats_);
-    ui_->Draw(stats_);
+    std::optional<Painter::View> canvasView;
+    if (const Handle<Camera> camera = Camera::Main()) {
+        const View view(*camera, size);
+        meshes_->Draw(view, stats_);
+        canvasView = {camera, view.toClip, view.rotation};
+    }
+    ui_->Draw(canvasView, stats_);
 }
 
 void Renderer::Finish() const {

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/graphics/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Typeface.h"
@@ -43,13 +42,6 @@ void main() {
 }
 )";
 
-std::optional<Painter::View> MainView(Vec2 screen) {
-    const Handle<Camera> camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    return Painter::View{camera, camera->Projection(screen.x / screen.y) * camera->View(),
-                         camera->Object().Rotation()};
-}
-
 }  // namespace
 
 UiPass::UiPass() : shader_(kVertexShader, kFragmentShader), atlas_(glm::ivec2(painter_.AtlasSide())) {
@@ -62,7 +54,7 @@ UiPass::UiPass() : shader_(kVertexShader, kFragmentShader), atlas_(glm::ivec2(pa
     Typeface::Get();  // a missing font stops the start, instead of failing in every frame
 }
 
-void UiPass::Draw(RenderStats& stats) {
+void UiPass::Draw(const std::optional<Painter::View>& view, RenderStats& stats) {
     const Vec2 screen = World::Current().screenSize;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -72,7 +64,7 @@ void UiPass::Draw(RenderStats& stats) {
     shader_.Set("uScreen", screen);
     layout_.Bind();
     atlas_.Bind();
-    for (const Painter::Batch& batch : painter_.PaintFrame(MainView(screen))) {
+    for (const Painter::Batch& batch : painter_.PaintFrame(view)) {
         for (const auto& [x, y, bitmap, picture] : batch.patches) {
             atlas_.Update({x, y}, {bitmap.width, bitmap.height}, bitmap.pixels.data());
         }

@@ -12,7 +12,8 @@ class UiPass {
 public:
     UiPass();
 
-    void Draw(RenderStats& stats);
+    /// With no view, the world canvases are left out.
+    void Draw(const std::optional<Painter::View>& view, RenderStats& stats);
 
 private:
     Painter painter_;
