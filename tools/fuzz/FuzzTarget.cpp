@@ -25,7 +25,6 @@ class ConfigTarget : public FuzzTarget {
 public:
     explicit ConfigTarget(const Package& package)
         : packaged_(package.Read(kPackagedBundleFolder + ResDatas::FileName).value()) {}
-    ~ConfigTarget() override { RunShutdown(); }
 
     std::vector<std::string> Seeds() const override {
         std::vector<std::string> seeds;
@@ -52,6 +51,7 @@ public:
                 index.GetAssetData(*ResSearchKeys::Allocate(data.mAssetName, data.mOwnerBundleName));
             }
         }
+        RunShutdown();
         return true;
     }
 
