@@ -11,9 +11,9 @@ class SkinShopPanelTest : public MenuTest {
 protected:
     SkinShopPanelTest() {
         Override("tables/skinshopconfig.json", R"([
-            {"SkinId": 2, "SkinCost": 60, "SkinModel": "WeaponHammer", "SkinIcon": "Icon_Skin"},
-            {"SkinId": 1, "SkinCost": 40, "SkinModel": "WeaponCrystal", "SkinIcon": "Icon_Skin"},
-            {"SkinId": 9, "SkinCost": 1, "SkinModel": "WeaponDrill", "SkinIcon": "Icon_Skin"}])");
+            {"SkinId": 2, "SkinCost": 60, "SkinModel": "WeaponHammer", "SkinIcon": "Icon_WeaponHammer"},
+            {"SkinId": 1, "SkinCost": 40, "SkinModel": "WeaponCrystal", "SkinIcon": "Icon_WeaponCrystal"},
+            {"SkinId": 9, "SkinCost": 1, "SkinModel": "WeaponDrill", "SkinIcon": "Icon_WeaponDrill"}])");
     }
     void OpenShop() {
         EnterMenu();
