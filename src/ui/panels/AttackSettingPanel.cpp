@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/framework/GlobalSetting.h"
 #include "app/procedures/Procedures.h"
+#include "dungeon/state/DungenoManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "ui/common/UIExtension.h"
@@ -16,7 +17,7 @@ void AttackSettingPanel::OnInit() {
     Bind(Button_Quit, "Ani/Button_Quit");
     UIExtension::AddListener(Button_Start, this, [this] { Dismiss(); });
     // Entering a procedure lets time run again, so a restart or a quit that is refused stays paused.
-    UIExtension::AddListener(Button_ReStart, this, RestartRunOnce);
+    UIExtension::AddListener(Button_ReStart, this, [] { DungenoManager::Instance().RestartDungeno(); });
     UIExtension::AddListener(Button_Quit, this, Quit);
 }
 

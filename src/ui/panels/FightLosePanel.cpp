@@ -2,9 +2,9 @@
 
 #include "app/framework/Deployment.h"
 #include "dungeon/state/Dunegno.h"
+#include "dungeon/state/DungenoManager.h"
 #include "services/ads/AdsManager.h"
 #include "ui/common/UIExtension.h"
-#include "ui/panels/RunPopup.h"
 
 void FightLosePanel::OnInit() {
     RunEndPanel::OnInit();
@@ -16,7 +16,7 @@ void FightLosePanel::OnInit() {
         AdsManager::Instance().PlayRewardVideoAd(Deployment::Current().TAPADN_REWARD_ID_REVIVE, this,
                                                  [this](bool completed) { ReviceAdsEnd(completed); });
     });
-    UIExtension::AddListener(Button_Energy, this, RestartRunOnce);
+    UIExtension::AddListener(Button_Energy, this, [] { DungenoManager::Instance().RestartDungeno(); });
 }
 
 void FightLosePanel::OnOpen() {

@@ -10,8 +10,3 @@ void PausingPopup::OnOpen() {
 void PausingPopup::OnClose() {
     if (const auto level = DungenoManager::Instance().Dunegno()) level->Resume();
 }
-
-void RestartRunOnce() {
-    // The button stays up to the end of the frame, and a second click would cost a second energy.
-    if (Dunegno::OfScene) DungenoManager::Instance().RestartDungeno();
-}

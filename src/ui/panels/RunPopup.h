@@ -14,6 +14,3 @@ protected:
     void OnOpen() override;
     void OnClose() override;
 };
-
-/// What a restart button does. It does nothing once the player has restarted or left the run on screen.
-void RestartRunOnce();
