@@ -1,7 +1,6 @@
 #include "app/GameTest.h"
 
 #include "autoplay/Screen.h"
-#include "engine/ui/PanelManager.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -30,13 +29,9 @@ void GameTest::Restart() {
 }
 
 SceneObject& GameTest::UiObject(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (Panel* panel : PanelManager::Root().GetAllInChildren<Panel>()) {
-        SceneObject& root = panel->Object();
-        if (root.Name() != path.substr(0, slash)) continue;
-        return slash == std::string::npos ? root : root.Child(path.substr(slash + 1));
-    }
-    throw std::runtime_error("no open panel has " + path);
+    SceneObject* object = FindWidget(path);
+    if (!object) throw std::runtime_error("no open panel has " + path);
+    return *object;
 }
 
 bool GameTest::IsReachable(const SceneObject& control) {

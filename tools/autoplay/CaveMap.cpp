@@ -6,6 +6,7 @@
 
 #include "app/framework/ItemKinds.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/FixedIds.h"
 #include "data/config/Tables.h"
 #include "dungeon/map/MapCreate.h"
 #include "dungeon/map/OreManager.h"
@@ -41,9 +42,7 @@ constexpr float kDangerPerHarm = 0.5f;
 constexpr float kEffort = 1.5f;   // seconds that any goal takes, however near
 constexpr float kLoyalty = 1.3f;  // keeps the player from dithering between two goals
 
-constexpr float kSwingTimeAtSpeedOne = 6;  // seconds
-constexpr int kFewestSwings = 2;           // no blow takes an ore through both stages
-constexpr int kGoldOre = 2, kDiamondOre = 3;
+constexpr int kFewestSwings = 2;  // no blow takes an ore through both stages
 
 constexpr glm::ivec2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
@@ -119,7 +118,7 @@ void CaveMap::NoteOres() {
         const int swings =
             std::max((property.OreLife + strength - 1) / strength, property.isDamage ? 1 : kFewestSwings);
         Cell& cell = cells_[IndexAt(OnGround(ore.oreGo->Position()))];
-        cell.digTime = static_cast<float>(swings) * kSwingTimeAtSpeedOne / stats.MingingSpped;
+        cell.digTime = static_cast<float>(swings) * kSwingWork / stats.MingingSpped;
         cell.worth += WorthOf(property);
     }
 }

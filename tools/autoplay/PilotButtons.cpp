@@ -4,6 +4,7 @@
 #include "autoplay/Hands.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/Screen.h"
+#include "data/config/FixedIds.h"
 #include "data/config/Records.h"
 #include "dungeon/run/TimeBlow.h"
 #include "dungeon/state/PropManager.h"
@@ -23,7 +24,6 @@ constexpr float kLowLife = 0.4f;
 constexpr float kWhim = 0.25f;  // how far a card's appeal may be misjudged
 
 enum Style { kDamage = 1, kFireRate, kShots, kShotSize, kPierce };
-constexpr int kFlatAmount = 1;
 // Of a gain in size or piercing, only so much ends up as damage.
 constexpr float kSizeUse = 0.2f, kPierceUse = 0.25f;
 
@@ -31,7 +31,7 @@ constexpr float kSizeUse = 0.2f, kPierceUse = 0.25f;
 float GainOf(const cfg::WeaponRewardPool& reward) {
     const WeaponProperty& weapon = TimeBlow::Instance->weaponProperty;
     const auto share = [&](int value) {
-        return reward.WeaponRewardType == kFlatAmount
+        return reward.WeaponRewardType == kFlatRewardType
                    ? static_cast<float>(reward.Value1) / static_cast<float>(std::max(value, 1))
                    : static_cast<float>(reward.Value2) / 100;
     };

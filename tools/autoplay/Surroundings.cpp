@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/FixedIds.h"
 #include "dungeon/monsters/AIData.h"
 #include "dungeon/monsters/AIManager.h"
 #include "dungeon/player/PlayerMove.h"
@@ -20,14 +21,13 @@ constexpr float kRayReach = 2;
 constexpr float kRockReach = 4.8f;
 
 constexpr float kWarningHarm = 25;  // what a warning on the ground is taken to be worth
-constexpr float kMoveToSpeed = 0.1f;
 
 void AddThreatsOf(const AIData& monster, Surroundings& seen) {
     const Vec2 position = OnGround(monster.Position());
     const bool chases = monster.State == AIState::Chase && !monster.isUsingSkill;
     seen.threats.push_back({position, monster.isMiningBoss ? kBossReach : kMonsterReach,
                             static_cast<float>(monster.property->MonsterAttack),
-                            chases ? static_cast<float>(monster.property->MonsterMove) * kMoveToSpeed : 0});
+                            chases ? static_cast<float>(monster.property->MonsterMove) * kSpeedPerMove : 0});
     if (!monster.isUsingSkill) return;
     if (monster.skill == Skill::砸地板) seen.threats.push_back({position, kSmashReach, kWarningHarm});
     if (monster.skill == Skill::石化光线) seen.threats.push_back({seen.miner, kRayReach, kWarningHarm});

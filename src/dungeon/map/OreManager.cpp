@@ -3,6 +3,7 @@
 #include "app/framework/ItemKinds.h"
 #include "assets/ResLoaderManager.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/map/ChancePool.h"
 #include "dungeon/map/MapCreate.h"
 #include "dungeon/monsters/AIData.h"
@@ -20,10 +21,6 @@ using namespace engine;
 ENGINE_COMPONENT(OreManager);
 
 namespace {
-
-// Values of OreType.
-constexpr int kGoldOre = 2;
-constexpr int kDiamondOre = 3;
 
 constexpr float kDropReach = 2;
 constexpr float kSparkHeight = 1;

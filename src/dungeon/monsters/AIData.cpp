@@ -7,6 +7,7 @@
 #include "app/framework/TableIds.h"
 #include "data/audio/AudioManager.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/monsters/AIActionChanel.h"
 #include "dungeon/monsters/AIManager.h"
 #include "dungeon/monsters/MonsterManager.h"
@@ -25,7 +26,6 @@ ENGINE_COMPONENT(AIData);
 
 namespace {
 
-constexpr float kSpeedPerMove = 0.1f;  // units a second for each point of MonsterMove
 constexpr float kCrawlSpeed = 0.5f;
 constexpr float kNumberTime = 0.5f;  // seconds
 constexpr float kCorpseTime = 2;     // seconds

@@ -6,6 +6,7 @@
 #include "app/framework/TableIds.h"
 #include "assets/ResLoaderManager.h"
 #include "data/audio/AudioManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/map/OreManager.h"
 #include "dungeon/player/AttackDataManager.h"
 #include "dungeon/props/PropBase.h"
@@ -24,7 +25,6 @@ ENGINE_COMPONENT(PlayerMove);
 
 namespace {
 
-constexpr float kSwingWork = 6;      // over the mining speed, the seconds between swings
 constexpr float kSwingFade = 0.25f;  // seconds
 constexpr int kSwingLayer = 1;
 constexpr float kFallForce = 2000;  // for each unit of move speed

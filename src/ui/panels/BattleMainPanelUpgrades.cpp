@@ -3,6 +3,7 @@
 #include "assets/ResLoaderManager.h"
 #include "data/Amounts.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/FixedIds.h"
 #include "dungeon/map/ChancePool.h"
 #include "dungeon/run/TimeBlow.h"
 #include "engine/animation/ClipPlayer.h"
@@ -17,7 +18,6 @@ using Reward = cfg::WeaponRewardPool;
 
 constexpr const char* kEnterClip = "SelectIn";
 constexpr const char* kLeaveClip = "SelectOut";
-constexpr int kFlatRewardType = 1;
 
 /// By WeaponRewardStyle, from 1.
 constexpr std::array kWeaponStats{&WeaponProperty::WeaponAttack, &WeaponProperty::WeaponSpeed,
