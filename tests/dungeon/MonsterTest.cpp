@@ -108,11 +108,26 @@ TEST_F(MonsterTest, ABigOozeDiesOnceDropsItsEnergyAndSplits) {
     EXPECT_FALSE(ooze);
 }
 
-TEST_F(MonsterTest, AMoleDigsFromOreToOreAndSpillsNothing) {
+TEST_F(MonsterTest, AMoleDigsOnceASecondFromOreToOreAndSpillsNothing) {
     map[3].replace(3, 6, "F....$");
     BeginFight();
+    const auto rock = OreAt(3, 27).oreProperty;
+    rock->OreLife = 35;  // so that it cracks at a re-arm of the trigger, not at the first touch
     Spawn(kMole, CellAt(5, 24) - AvatarPosition());
-    ASSERT_TRUE(RunUntil([] { return OreManager::Instance->oreDic.empty(); }, 20));
+    std::vector<int> lives;
+    std::vector<long> frames;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (rock->OreLife != (lives.empty() ? 35 : lives.back())) {
+                lives.push_back(rock->OreLife);
+                frames.push_back(World::Current().FrameCount());
+            }
+            return OreManager::Instance->oreDic.empty();
+        },
+        20));
+    ASSERT_THAT(lives, ElementsAre(20, 5, -10));
+    EXPECT_EQ(frames[2] - frames[1], std::lround(1 / kFrame))
+        << "the cracked model is dug at the next re-arm";
     EXPECT_EQ(CountPickups(204), 1);
     EXPECT_EQ(CountPickups(132), 0);
     RunFor(2);  // with no ore left, it stands

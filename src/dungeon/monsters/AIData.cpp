@@ -69,6 +69,13 @@ void AIData::WakeUp() {
     State = isMiningMonster ? AIState::Mining : AIState::Chase;
 }
 
+void AIData::Rearm() {
+    if (!trigger || State == AIState::Rouse) return;
+    dugCells_.clear();
+    trigger->SetEnabled(false);
+    trigger->SetEnabled(State != AIState::Dead);
+}
+
 void AIData::Act() {
     if (State == AIState::Chase) {
         AIActionChanel::Instance().ChaseStateAction(isWalk, SharedClip("Walk"), *anim, *agent);

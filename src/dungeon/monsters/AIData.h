@@ -59,6 +59,8 @@ public:
 
     /// Heads for the avatar or for an ore, as its state says.
     void Act();
+    /// Has the trigger report again whatever is still inside it: a monster at its ore digs it again.
+    void Rearm();
     /// Starts the skill in `skill`, which then runs by itself.
     void ChangeSkill();
 
@@ -122,4 +124,7 @@ private:
     void ShowEffect(std::string_view child, bool shown);
 
     engine::Timer rayWatch_;
+    // The cells of the ores dug since the last re-arm. A cracked ore's new model enters the trigger, but
+    // the contact with that ore has been dug already.
+    std::vector<engine::Handle<engine::SceneObject>> dugCells_;
 };

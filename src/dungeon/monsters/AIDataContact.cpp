@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/framework/TableIds.h"
@@ -54,6 +55,9 @@ void AIData::DigOre(SceneObject& touched) {
     OreManager& ores = *OreManager::Instance;
     ore = {touched, ores.PropertyOf(touched)};
     if (!ore.oreProperty) return;
+    const Handle<SceneObject> cell(touched.Parent() ? *touched.Parent() : touched);
+    if (std::ranges::find(dugCells_, cell) != dugCells_.end()) return;
+    dugCells_.push_back(cell);
     ore.oreGo = ores.Dig(touched, property->MonsterDig);
     if (!ore.oreGo && isMiningMonster) Act();
 }

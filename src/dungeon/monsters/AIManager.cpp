@@ -57,15 +57,8 @@ void ChooseSkill(AIData& boss) {
     }
 }
 
-/// Has the trigger report again whatever is still inside it.
-void Rearm(AIData& monster) {
-    if (!monster.trigger || monster.State == AIState::Rouse) return;
-    monster.trigger->SetEnabled(false);
-    monster.trigger->SetEnabled(monster.State != AIState::Dead);
-}
-
 void TickMonster(AIData& monster) {
-    Rearm(monster);
+    monster.Rearm();
     if (!monster.isUsingSkill) monster.Act();
     if (monster.State == AIState::Dead || TimeBlow::Instance->isEnd) return monster.agent->SetEnabled(false);
     monster.agent->SetEnabled(!PlayerMove::Instance->isDead);
