@@ -190,6 +190,14 @@ TEST_F(AvatarTest, PetrificationHoldsTheSpeedAtZeroAndChangesActOnTheSavedOne) {
     }
 }
 
+TEST_F(AvatarTest, OneRayPetrifiesOnceHoweverLongTheFrame) {
+    Land();
+    const Handle<SceneObject> ray = PutTrigger("Petrifaction", AvatarPosition() + kUp);
+    World::Current().Frame(3.5 * kFrame);  // three fixed steps
+    EXPECT_EQ(log.Count("石化"), 1);
+    EXPECT_FALSE(ray);
+}
+
 TEST_F(AvatarTest, ASecondRaysTimerDoesNotUndoLaterGrowth) {
     Land();
     Petrify();

@@ -92,7 +92,7 @@ void PlayerMove::WatchReach() {
         }
     });
     trigger->WhileInside(this, "Item", [this](Collider&) { PlayPickup(); });
-    trigger->WhileInside(this, "Petrifaction", [this](Collider& ray) { Petrify(ray.Object()); });
+    trigger->WhileInside(this, "Petrifaction", [this](Collider& ray) { Petrify(ray); });
     // The ores that are still inside come back at the next step.
     trigger->WhenLeft(this, "Ore", [this](Collider&) {
         oreTarget = nullptr;

@@ -13,6 +13,7 @@ class BoxCollider;
 class CapsuleCollider;
 class Clip;
 class ClipPlayer;
+class Collider;
 class Joystick;
 class RigidBody;
 }  // namespace engine
@@ -126,7 +127,7 @@ private:
     void MiningTick();
     void EndSwing();
 
-    void Petrify(engine::SceneObject& projectile);
+    void Petrify(engine::Collider& projectile);
     void EndPetrification();
     void SetStoneLook(float amount);
     void RestoreBaseline();

@@ -11,6 +11,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "ui/panels/BattleMainPanel.h"
 
 using namespace engine;
@@ -75,8 +76,9 @@ void PlayerMove::RestoreBaseline() {
     OwnMoveSpeed() = startMoveSpped;
 }
 
-void PlayerMove::Petrify(SceneObject& projectile) {
-    projectile.Destroy();
+void PlayerMove::Petrify(Collider& projectile) {
+    projectile.SetEnabled(false);  // or it would go on petrifying at every step until the frame ends
+    projectile.Object().Destroy();
     Log::Info("石化");
     skillMoveSpped = OwnMoveSpeed();
     isShiHua = true;
