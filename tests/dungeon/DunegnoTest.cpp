@@ -26,6 +26,21 @@ protected:
         World::Current().Post(PlayerMove::Instance, action);
         RunFrames();
     }
+
+    static bool HasLanded() { return PlayerMove::Instance && Avatar().isStart; }
+    /// Starts the game straight in the level, and runs until the miner has landed.
+    void LaunchTestLevel() {
+        settings = fmt::format(R"({{"LaunchType": "DungeonTest", "TestDunId": {}}})", kLevelId);
+        PrepareContent();
+        Launch();
+        ASSERT_TRUE(RunUntil(HasLanded));
+    }
+    void RestartTestLevel() {
+        DungenoManager::Instance().RestartDungeno();
+        RunFrames();
+        ASSERT_FALSE(HasLanded());
+        ASSERT_TRUE(RunUntil(HasLanded));
+    }
 };
 
 TEST_F(DunegnoTest, TheTimeRunsDownFromTheLandingWhileTheRunIsOn) {
@@ -129,21 +144,29 @@ TEST_F(DunegnoTest, ALayerWithoutALevelLeadsBackToTheMenu) {
 }
 
 TEST_F(DunegnoTest, ATestLaunchStartsByItselfAndARestartKeepsTheStatsButNotDeath) {
-    settings = fmt::format(R"({{"LaunchType": "DungeonTest", "TestDunId": {}}})", kLevelId);
-    PrepareContent();
-    Launch();
-    const auto hasLanded = [] { return PlayerMove::Instance && Avatar().isStart; };
-    ASSERT_TRUE(RunUntil(hasLanded));
+    LaunchTestLevel();
     EXPECT_TRUE(RunUntil([] { return TimeBlow::Instance->Time > 0; }, 1.1));
     Avatar().ElevateLife();
     Kill(120);
 
-    DungenoManager::Instance().RestartDungeno();
-    RunFrames();
-    ASSERT_FALSE(hasLanded());
-    ASSERT_TRUE(RunUntil(hasLanded));
+    RestartTestLevel();
     EXPECT_EQ(Stats().HP, 120);
     EXPECT_EQ(UiObject("BattleMainPanel/BottomBar/RoleInfo/HpBar/Text_Hp").Require<Text>().text, "120/120");
+}
+
+TEST_F(DunegnoTest, ATestRestartKeepsTheGrowthButNotTheBurstOrThePickaxeOfTheAttemptBefore) {
+    LaunchTestLevel();
+    Avatar().ElevateMoveSpeed();
+    const PlayerProperty grown = Stats();
+    Avatar().ShowBoomEffect();
+    Avatar().GiantPickaxeSkill();
+    ASSERT_TRUE(RunUntil([&] { return Stats().MingingStrength != grown.MingingStrength; }));
+    ASSERT_NE(Stats().MoveSpeed, grown.MoveSpeed);
+
+    RestartTestLevel();
+    EXPECT_EQ(Stats().MingingSpped, grown.MingingSpped);
+    EXPECT_EQ(Stats().MoveSpeed, grown.MoveSpeed);
+    EXPECT_EQ(Stats().MingingStrength, grown.MingingStrength);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void PlayerMove::InitEvent() {
 
 void PlayerMove::OnDestroy() {
     EventMgr::RemoveEvent(EventEnum::DungenPropUse, {this, &PlayerMove::UseProp});
-    // A test launch hands the stats on to its next attempt.
+    // A test launch hands the stats on to its next attempt, but not what a burst or a ray did to them.
+    if (isBursting_) RestoreBaseline();
     if (isShiHua) playerProperty->MoveSpeed = skillMoveSpped;
 }
 

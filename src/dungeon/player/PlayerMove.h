@@ -158,5 +158,6 @@ private:
     ObjectHandle rangeCircle_;                                         // for tuning; off in the game
 
     float startMingingSpped = 0, startMoveSpped = 0;  // as they were before the first burst
+    bool isBursting_ = false;                         // a burst's speeds are in force
     float skillMoveSpped = 0;
 };

@@ -58,7 +58,11 @@ void PlayerMove::BoomEffect() {
 
     stats.MingingSpped *= AddMingSppedValue;
     OwnMoveSpeed() += AddMoveValue;
-    After(ChangeValueTime, [this] { RestoreBaseline(); });
+    isBursting_ = true;
+    After(ChangeValueTime, [this] {
+        RestoreBaseline();
+        isBursting_ = false;
+    });
 
     isWuDi = true;
     BoomEffectGo->SetActive(true);

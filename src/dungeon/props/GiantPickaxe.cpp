@@ -1,5 +1,7 @@
 #include "dungeon/props/GiantPickaxe.h"
 
+#include <algorithm>
+
 #include "dungeon/player/PlayerMove.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -15,10 +17,6 @@ namespace {
 constexpr float kRaiseTime = 0.6f;
 constexpr float kRestTime = 0.5f;
 
-int& MiningStrength() {
-    return PlayerMove::Instance->playerProperty->MingingStrength;
-}
-
 }  // namespace
 
 void GiantPickaxe::InitValue(const PropData& propData) {
@@ -29,10 +27,11 @@ void GiantPickaxe::InitValue(const PropData& propData) {
 
 void GiantPickaxe::SetRootNode(SceneObject& node) {
     _rootNode = node;
+    stats_ = PlayerMove::Instance->playerProperty;
     LeaveInUse();
     // While another is in use the avatar's values are that one's, so the true ones come from it.
     _startSize = inUse_.empty() ? Reach().Size() : inUse_.front()->_startSize;
-    _startStrength = inUse_.empty() ? MiningStrength() : inUse_.front()->_startStrength;
+    _startStrength = inUse_.empty() ? stats_->MingingStrength : inUse_.front()->_startStrength;
     inUse_.emplace_back(this);
 }
 
@@ -46,19 +45,29 @@ void GiantPickaxe::Raise() {
 
 void GiantPickaxe::Strike() {
     Reach().SetSize(_attackSize);
-    MiningStrength() = _propData.harmValue;
+    stats_->MingingStrength = _propData.harmValue;
     --_attackTimes;
     const auto raise = [this] { Raise(); };
     After(kRestTime, raise, Clock::Real);
 }
 
 void GiantPickaxe::Finish() {
-    LeaveInUse();
-    if (inUse_.empty()) {
-        Reach().SetSize(_startSize);
-        MiningStrength() = _startStrength;
-    }
+    Release();
     Object().Destroy();
+}
+
+void GiantPickaxe::OnDestroy() {
+    // One still swinging when the scene ends gives the strength back too: a test launch hands the stats
+    // on to its next attempt.
+    Release();
+}
+
+void GiantPickaxe::Release() {
+    if (std::ranges::find(inUse_, Handle<GiantPickaxe>(this)) == inUse_.end()) return;
+    LeaveInUse();
+    if (!inUse_.empty()) return;
+    if (_rootNode) Reach().SetSize(_startSize);
+    stats_->MingingStrength = _startStrength;
 }
 
 BoxCollider& GiantPickaxe::Reach() const {

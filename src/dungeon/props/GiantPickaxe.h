@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "dungeon/props/SwungProp.h"
@@ -7,6 +8,7 @@
 namespace engine {
 class BoxCollider;
 }
+struct PlayerProperty;
 
 /// Widens and strengthens the avatar's own mining for a while.
 class GiantPickaxe : public SwungProp {
@@ -17,16 +19,20 @@ public:
 
 private:
     void BeginStrikes() override { Raise(); }
+    void OnDestroy() override;
 
     void Raise();
     void Strike();
     void Finish();
+    /// Leaves the use, and gives the avatar back its reach and strength if no other pickaxe is in use.
+    void Release();
     engine::BoxCollider& Reach() const;
     /// Takes this one and those that are gone off the list.
     void LeaveInUse();
 
     static inline std::vector<engine::Handle<GiantPickaxe>> inUse_;
 
+    std::shared_ptr<PlayerProperty> stats_;  // the avatar's, which outlive it
     engine::Vec3 _startSize{0};
     engine::Vec3 _attackSize{0};
     int _startStrength = 0;
