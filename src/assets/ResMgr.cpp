@@ -25,7 +25,7 @@ void InitPools() {
     (ObjectPool<Classes>::Instance().Init(kCap, kMadeUpFront), ...);
 }
 
-/// False when none of them could be read.
+/// False unless one of them could be read and listed a group.
 bool LoadConfigFiles(const std::vector<std::string>& paths) {
     bool any = false;
     for (const std::string& path : paths) {
@@ -69,7 +69,7 @@ bool ResMgr::BeginInit() {
 
 void ResMgr::Init() {
     if (!BeginInit()) return;
-    // The hot update points at the download folder even when it has fetched no config file.
+    // The hot update points at the download folder even when it has fetched no config file, or an empty one.
     if (AssetBundleSettings::LoadAssetResFromStreamingAssetsPath() ||
         !LoadConfigFiles(DownloadedConfigFiles())) {
         LoadConfigFiles(PackagedConfigFiles());

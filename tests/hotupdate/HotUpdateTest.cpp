@@ -1,9 +1,12 @@
 #include "app/GameTest.h"
 #include "app/framework/GlobalSetting.h"
 #include "assets/config/AssetBundleSettings.h"
+#include "assets/config/BinarySerializer.h"
+#include "assets/config/ResDatas.h"
 #include "data/config/ConfigManager.h"
 #include "engine/content/Md5.h"
 #include "engine/content/Package.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/ui/Rect.h"
 #include "hotupdate/HotPatchManager.h"
 #include "hotupdate/MainConfig.h"
@@ -11,6 +14,7 @@
 #include "pack/PatchFolder.h"
 #include "support/VirtualDisplay.h"
 #include "support/WebServer.h"
+#include "ui/panels/MainUIPanel.h"
 
 using namespace engine;
 using namespace testing;
@@ -155,6 +159,18 @@ TEST_F(HotUpdateTest, WithNothingToDownloadTheGameFindsItsAssetsAndDamagedCopies
     ASSERT_EQ(Boot(), HotDialog::None);
     EXPECT_TRUE(ReadFile(copy) == tables);
     EXPECT_EQ(HotPatchManager::Instance().UnPackSumSize * 1024, tables.size());
+}
+
+TEST_F(HotUpdateTest, AnEmptyDownloadedConfigLeavesThePackagesConfigsInForce) {
+    const std::string empty = BinarySerializer().SerializeBinary({});
+    const std::string path = std::string("/") + ResDatas::FileName;
+    server.Serve(path, WebServer::Page(empty));
+    Offer({{ResDatas::FileName, server.Address(path), "Android", Md5(empty), 1}});
+    ASSERT_EQ(Boot(), HotDialog::DownloadQuestion);
+    ASSERT_EQ(Confirm(), HotDialog::None);
+    GameTest::Click("LoginPanel/Tran_ButtonList/Button_Start");
+    RunFor(0.3);
+    EXPECT_TRUE(PanelManager::Get<MainUIPanel>());
 }
 
 TEST_F(HotUpdateTest, AsksForWhatThisPlatformLacksAndAgainOnMobileDataThenShowsProgress) {

@@ -15,7 +15,8 @@ class IResDatas : public engine::Tracked {
 public:
     /// Empty for a bundle that no group knows, too.
     virtual std::vector<std::string> GetAllDependenciesByUrl(const std::string& url) const = 0;
-    /// Adds a config file. One that cannot be read is an error in the log, and false.
+    /// Adds a config file. One that cannot be read is an error in the log, and false; one that lists no
+    /// group adds nothing, and is false too.
     virtual bool LoadFromFile(const std::string& path) = 0;
     virtual void Reset() = 0;
     /// The same in a later frame; `done` is dropped when its owner goes.

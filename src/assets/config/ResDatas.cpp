@@ -38,7 +38,7 @@ bool ResDatas::LoadFromFile(const std::string& path) {
     }
     Log::Info("Load AssetConfig From File:" + path);
     SetSerializeData(*data);
-    return true;
+    return !data->mAssetDataGroup.empty();
 }
 
 void ResDatas::Reset() {
