@@ -227,9 +227,10 @@ struct RichVideo : PangleVideo {
         return {.best = EcpmRecord{.sdkName = "one", .customData = {{"b", "2"}, {"a", "1"}}},
                 .loads = {{.adnName = "two", .errCode = 3}}};
     }
-    void Dispose() override {}
+    void Dispose() override { disposed = true; }
 
     Listeners listeners;
+    bool disposed = false;
 };
 
 struct RichNetwork : LocalPangleNetwork {
@@ -269,6 +270,31 @@ TEST_F(AdsTest, PanglesReportsReplaysAndDownloadsAreLoggedAndEarnNothing) {
             "[Pangle] again OnRewardArrived verify:True rewardType:0 extraInfo: on main thread: True",
             "again OnRewardArrived verify:True rewardType:0 extraInfo: on main thread: True",
             "[Pangle] OnDownloadFinished 下载完成  on main thread: True", "下载完成"));
+}
+
+/// Loads a new video for each play, and closes none of them by itself.
+struct ManyVideosNetwork : LocalPangleNetwork {
+    void LoadVideo(const Slot&, std::shared_ptr<LoadListener> listener) override {
+        listener->OnLoaded(videos.emplace_back(std::make_shared<RichVideo>()));
+    }
+
+    std::vector<std::shared_ptr<RichVideo>> videos;
+};
+
+TEST_F(AdsTest, APangleVideosCloseDisposesThatVideoAndNoOther) {
+    auto network = std::make_unique<ManyVideosNetwork>();
+    const std::vector<std::shared_ptr<RichVideo>>& videos = network->videos;
+    AdsManager::Instance().pangleNetwork = std::move(network);
+    LaunchOn("CSJ");
+    Play();
+    Play();
+    ASSERT_THAT(videos, SizeIs(2));
+    EXPECT_TRUE(videos[0]->disposed) << "by the second play";
+
+    videos[0]->listeners.show->OnEvent(VideoEvent::Closed);  // late, as a network may close it
+    EXPECT_FALSE(videos[1]->disposed);
+    videos[1]->listeners.show->OnEvent(VideoEvent::Closed);
+    EXPECT_TRUE(videos[1]->disposed);
 }
 
 }  // namespace

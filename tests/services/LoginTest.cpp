@@ -116,6 +116,22 @@ TEST_F(LoginTest, AResultFromAnotherThreadWaitsForTheMainThread) {
     EXPECT_TRUE(MayStart());
 }
 
+TEST_F(LoginTest, AResultAfterTheGameHasEndedIsDroppedOnAnyThread) {
+    /// Keeps the handler that the game gives, as a real service does until the process ends.
+    struct LastingCheck : LocalAntiAddiction {
+        void SetHandler(Handler handler) override { *kept = std::move(handler); }
+        std::shared_ptr<Handler> kept = std::make_shared<Handler>();
+    };
+    auto check = std::make_unique<LastingCheck>();
+    const std::shared_ptr<AntiAddictionService::Handler> handler = check->kept;
+    GameSDKManager::Instance().antiAddiction = std::move(check);
+    LaunchAndAgree();
+    ASSERT_TRUE(*handler);
+    Quit();
+    (*handler)(AntiAddictionCode::kPlayTimeUsedUp, "on the main thread");
+    std::thread([&] { (*handler)(AntiAddictionCode::kPlayTimeUsedUp, "on the service's thread"); }).join();
+}
+
 TEST_F(LoginTest, ResultsThatOutliveThePanelTouchNothing) {
     LaunchAndAgree();
     Click(kTapTap);

@@ -19,6 +19,7 @@ World::World(Platform platform)
       preferences_(std::make_unique<Preferences>(
           platform_.dataFolder.empty() ? "" : platform_.dataFolder + "/preferences.json")),
       graph_(std::make_unique<SceneGraph>()) {
+    std::lock_guard lock(currentMutex_);
     if (current_) throw std::logic_error("a world is already running");
     current_ = this;
     Time::Reset();
@@ -35,6 +36,7 @@ World::~World() {
         systems_.pop_back();
         std::ranges::replace(systemsByIndex_, system.get(), nullptr);
     }
+    std::lock_guard lock(currentMutex_);
     current_ = nullptr;
 }
 
@@ -109,6 +111,13 @@ void World::LoadPendingScene() {
 void World::Post(Owner owner, Action action) {
     std::lock_guard lock(postedMutex_);
     posted_.emplace_back(owner, std::move(action));
+}
+
+bool World::PostToCurrent(Owner owner, Action action) {
+    std::lock_guard lock(currentMutex_);
+    if (!current_) return false;
+    current_->Post(owner, std::move(action));
+    return true;
 }
 
 void World::RunPosted() {

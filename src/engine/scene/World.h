@@ -61,6 +61,9 @@ public:
 
     /// Runs `action` on the main thread, before the next frame's timers. Any thread may call it.
     void Post(Owner owner, Action action);
+    /// Posts to the running world. With none, as at the end of the process, it drops the action and
+    /// gives false. Any thread may call it, also while a world comes or goes.
+    static bool PostToCurrent(Owner owner, Action action);
 
     /// Asks whoever runs the frames to stop.
     void Quit(int exitCode = 0) { exitCode_ = exitCode_.value_or(exitCode); }
@@ -91,6 +94,7 @@ private:
     void LoadPendingScene();
 
     static inline World* current_ = nullptr;
+    static inline std::mutex currentMutex_;  // held where current_ changes, and where another thread reads it
 
     Platform platform_;
     RandomGenerator random_, lookRandom_;

@@ -20,7 +20,8 @@ void GameSDKManager::InitSDK() {
     antiAddiction->Init({.gameId = clientId(), .showSwitchAccount = false, .reportAgeRange = true});
     antiAddiction->SetHandler(
         [owner = Owner(this), callback = AntiAddictionCallback](int code, const std::string& message) {
-            if (callback) World::Current().Post(owner, [=] { callback(code, message); });
+            // At the end of the process a result may come after the world has gone: nobody waits for it.
+            if (callback) World::PostToCurrent(owner, [=] { callback(code, message); });
         });
     hasInit = true;
 }

@@ -76,7 +76,7 @@ private:
 
     void OnLoaded(std::shared_ptr<PangleVideo> ad) override {
         LogStep(*ads_, "OnRewardVideoAdLoad");
-        // After two quick requests the first one's video is showing, and its closing would dispose this one.
+        // After two quick requests the first one's video is showing: only the latest plays.
         ads_->DisposeRewardAd();
         ads_->rewardAd = std::move(ad);
         CSJRewardAd::ShowReward(*ads_, callback_);
@@ -94,13 +94,15 @@ private:
 /// Tells the caller how the played video went.
 class ShowListener : public PangleVideo::ShowListener {
 public:
-    ShowListener(CSJAds& ads, RewardAction callback) : ads_(ads), callback_(std::move(callback)) {}
+    ShowListener(CSJAds& ads, std::weak_ptr<PangleVideo> video, RewardAction callback)
+        : ads_(ads), video_(std::move(video)), callback_(std::move(callback)) {}
 
 private:
     void OnEvent(VideoEvent event) override {
         LogStep(*ads_, fmt::format("rewardVideoAd {}", kEventWords[static_cast<int>(event)]), LevelOf(event));
         if (event == VideoEvent::Shown) CSJRewardAd::LogMediationInfo(*ads_);
-        if (event == VideoEvent::Closed) ads_->DisposeRewardAd();
+        // A video that a later one has replaced was disposed then, and may close after that one loaded.
+        if (event == VideoEvent::Closed && ads_->rewardAd == video_.lock()) ads_->DisposeRewardAd();
         if (event == VideoEvent::Failed && callback_) callback_(false);
     }
 
@@ -110,6 +112,7 @@ private:
     }
 
     Handle<CSJAds> ads_;
+    std::weak_ptr<PangleVideo> video_;  // the video owns its listeners
     RewardAction callback_;
 };
 
@@ -153,7 +156,7 @@ void CSJRewardAd::ShowReward(CSJAds& csjAds, RewardAction action) {
     if (!csjAds.rewardAd) return LogUtils::LogTagged("请先加载广告", LogLevel::Error);
     const Handle<CSJAds> ads = csjAds;
     csjAds.rewardAd->Show({
-        .show = std::make_shared<ShowListener>(csjAds, std::move(action)),
+        .show = std::make_shared<ShowListener>(csjAds, csjAds.rewardAd, std::move(action)),
         .replay = std::make_shared<ReplayListener>(csjAds),
         .download = [ads](DownloadEvent event) { LogDownload(*ads, event); },
         .adEvent = LogUtils::LogAdEvent,
