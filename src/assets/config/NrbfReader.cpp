@@ -17,6 +17,12 @@ Primitive DeclaredType(std::span<const Class> known, std::string_view className,
     return member == type->members.end() ? Primitive::None : member->primitive;
 }
 
+/// Whether the record holds an object under an id of its own.
+bool HoldsAnObject(Record record) {
+    return (record >= Record::ClassWithId && record <= Record::BinaryArray) ||
+           (record >= Record::ArraySinglePrimitive && record <= Record::ArraySingleString);
+}
+
 }  // namespace
 
 Reader::Reader(std::string file, std::string_view bytes, std::span<const Class> known)
@@ -108,6 +114,11 @@ Value Reader::ReadPrimitive(Primitive type) {
 }
 
 Value Reader::ReadObject(Record record) {
+    // Any other record is told as what it is, before its bytes are taken for an id.
+    if (!HoldsAnObject(record)) {
+        in_.Fail("unexpected record " + std::to_string(static_cast<int>(record)),
+                 in_.Offset() - sizeof record);
+    }
     const auto id = in_.Read<int32_t>();
     const auto [place, isNew] = objects_.emplace(id, Object{Object::Kind::Array});
     if (!isNew) in_.Fail("two objects have one id");
@@ -130,7 +141,7 @@ Value Reader::ReadObject(Record record) {
             ReadValues(object, count, ReadPrimitiveType());
             break;
         }
-        default: in_.Fail("unexpected record " + std::to_string(static_cast<int>(record)));
+        default: break;  // refused above
     }
     return {Value::Kind::Reference, id};
 }

@@ -66,8 +66,13 @@ public:
     }
     std::string_view ReadString() { return Take(Read<uint32_t>()); }
 
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw ContentError(file_ + ", byte " + std::to_string(offset_), problem);
+    /// The bytes read so far.
+    size_t Offset() const { return offset_; }
+
+    [[noreturn]] void Fail(const std::string& problem) const { Fail(problem, offset_); }
+    /// At an earlier byte, where what is wrong began.
+    [[noreturn]] void Fail(const std::string& problem, size_t at) const {
+        throw ContentError(file_ + ", byte " + std::to_string(at), problem);
     }
 
 private:
