@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -59,6 +60,17 @@ public:
                                               std::this_thread::sleep_for(std::chrono::milliseconds(5));
                                               return !hangUp && sink.is_writable();
                                           });
+        };
+    }
+    /// Sends the body in `pieces` equal parts, `gap` apart.
+    static Answer Trickle(std::string body, size_t pieces, std::chrono::milliseconds gap) {
+        return [=](httplib::Response& response) {
+            response.set_content_provider(
+                body.size(), kType, [=](size_t sent, size_t, httplib::DataSink& sink) {
+                    if (sent > 0) std::this_thread::sleep_for(gap);
+                    const size_t piece = (body.size() + pieces - 1) / pieces;
+                    return sink.write(body.data() + sent, std::min(piece, body.size() - sent));
+                });
         };
     }
     static Answer Endless() {

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "engine/core/Maths.h"
 #include "engine/net/Url.h"
 
@@ -16,6 +18,8 @@ constexpr long kBufferBytes = 256 << 10;  // large enough that the frame rate do
 }  // namespace
 
 struct HttpRequest::Transfer {
+    using Clock = std::chrono::steady_clock;
+
     ~Transfer() {
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
@@ -40,22 +44,24 @@ struct HttpRequest::Transfer {
     CURLcode refusal = CURLE_OK;  // of the first option that could not be set
     char detail[CURL_ERROR_SIZE] = {};
     bool tooLong = false;
+    Clock::time_point lastArrival = Clock::now();  // of a byte of a header or of the body
 };
 
 HttpRequest::HttpRequest(const std::string& url, const HttpLimits& limits)
-    : transfer_(std::make_unique<Transfer>()), maxBytes_(limits.maxBytes) {
+    : transfer_(std::make_unique<Transfer>()), limits_(limits) {
     Transfer& transfer = *transfer_;
     transfer.Set(CURLOPT_URL, url.c_str());
     transfer.Set(CURLOPT_PROTOCOLS_STR, kProtocols);
     transfer.Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     transfer.Set(CURLOPT_FOLLOWLOCATION, 1L);
     transfer.Set(CURLOPT_MAXREDIRS, kMostRedirects);
-    transfer.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout * 1000));
     transfer.Set(CURLOPT_QUICK_EXIT, 1L);  // or dropping it would wait for a name lookup that hangs
     transfer.Set(CURLOPT_BUFFERSIZE, kBufferBytes);
     transfer.Set(CURLOPT_ERRORBUFFER, transfer.detail);
     transfer.Set(CURLOPT_WRITEFUNCTION, &Receive);
     transfer.Set(CURLOPT_WRITEDATA, this);
+    transfer.Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    transfer.Set(CURLOPT_HEADERDATA, this);
     if (const Url address(url); address.IsLoopback()) transfer.Set(CURLOPT_NOPROXY, address.host.c_str());
 
     if (transfer.refusal != CURLE_OK) {
@@ -69,9 +75,15 @@ HttpRequest::~HttpRequest() = default;
 
 size_t HttpRequest::Receive(char* bytes, size_t, size_t count, void* request) {
     HttpRequest& self = *static_cast<HttpRequest*>(request);
-    self.transfer_->tooLong = self.body_.size() + count > self.maxBytes_;
+    self.transfer_->lastArrival = Transfer::Clock::now();
+    self.transfer_->tooLong = self.body_.size() + count > self.limits_.maxBytes;
     if (self.transfer_->tooLong) return CURL_WRITEFUNC_ERROR;
     self.body_.append(bytes, count);
+    return count;
+}
+
+size_t HttpRequest::ReceiveHeader(char*, size_t, size_t count, void* request) {
+    static_cast<HttpRequest*>(request)->transfer_->lastArrival = Transfer::Clock::now();
     return count;
 }
 
@@ -81,8 +93,12 @@ bool HttpRequest::Poll() {
     if (const CURLMcode fault = curl_multi_perform(transfer_->multi, &count)) {
         End(curl_multi_strerror(fault));
     } else if (const CURLMsg* ending = curl_multi_info_read(transfer_->multi, &count)) {
-        End(transfer_->tooLong ? fmt::format("The body is longer than {} bytes", maxBytes_)
+        End(transfer_->tooLong ? fmt::format("The body is longer than {} bytes", limits_.maxBytes)
                                : transfer_->FaultOf(ending->data.result));
+    } else if (const std::chrono::duration<double> idle = Transfer::Clock::now() - transfer_->lastArrival;
+               idle.count() > limits_.idleTimeout) {
+        // Measured after the transfer has taken in what waited, so a frame that took long ends nothing.
+        End(fmt::format("Nothing arrived for {} seconds", limits_.idleTimeout));
     }
     return !transfer_;
 }

@@ -7,7 +7,9 @@ namespace engine {
 
 /// What ends a request as a failure.
 struct HttpLimits {
-    double timeout = 30;        // seconds on the wall clock, however fast the frames run
+    // Seconds on the wall clock in which nothing arrives, connecting included. A slow body that keeps
+    // arriving may take as long as it needs.
+    double idleTimeout = 30;
     size_t maxBytes = 4 << 20;  // of the body
 };
 
@@ -31,10 +33,11 @@ private:
     struct Transfer;
 
     static size_t Receive(char* bytes, size_t, size_t count, void* request);
+    static size_t ReceiveHeader(char*, size_t, size_t count, void* request);
     void End(std::string error);
 
     std::unique_ptr<Transfer> transfer_;  // none once it has ended
-    size_t maxBytes_;
+    HttpLimits limits_;
     std::string body_, error_;
 };
 

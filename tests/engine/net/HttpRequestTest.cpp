@@ -24,10 +24,22 @@ TEST(HttpRequestTest, FollowsARedirectAndShowsProgressWithoutWaiting) {
     EXPECT_EQ(moved.Body(), "ore");
 }
 
+TEST(HttpRequestTest, ABodyThatKeepsArrivingTakesAsLongAsItNeeds) {
+    WebServer server;
+    const std::string body(64 << 10, 'x');
+    server.Serve("/steady", WebServer::Trickle(body, 16, std::chrono::milliseconds(40)));
+    HttpRequest request(server.Address("/steady"), {.idleTimeout = 0.2});
+    ASSERT_TRUE(AwaitNetwork([&] { return request.Poll(); }));
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_TRUE(request.Body() == body);
+}
+
 TEST(HttpRequestTest, SaysWhyItFailed) {
     WebServer server;
     server.Serve("/cut", WebServer::Half("12345678", /*hangUp=*/true));
     server.Serve("/slow", WebServer::Half("12345678", /*hangUp=*/false));
+    server.Serve("/silent",
+                 [](httplib::Response&) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
     server.Serve("/endless", WebServer::Endless());
     server.Serve("/circle", WebServer::Redirect("/circle"));
     server.Serve("/away", WebServer::Redirect("ftp://127.0.0.1/file"));
@@ -37,7 +49,8 @@ TEST(HttpRequestTest, SaysWhyItFailed) {
     } cases[] = {
         {server.Address("/none"), "404"},
         {server.Address("/cut"), "4 bytes"},
-        {server.Address("/slow"), "timed out", {.timeout = 0.05}},
+        {server.Address("/slow"), "Nothing arrived for 0.05 seconds", {.idleTimeout = 0.05}},
+        {server.Address("/silent"), "Nothing arrived", {.idleTimeout = 0.05}},
         {server.Address("/endless"), "longer than"},
         {server.Address("/circle"), "redirects"},
         {server.Address("/away"), "\"ftp\""},
