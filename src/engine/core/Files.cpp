@@ -53,18 +53,30 @@ std::string ReadFile(const Path& path) {
 }
 
 void WriteFile(const Path& path, std::string_view bytes) {
-    const std::string temporary = path.string() + ".tmp";
+    FileWriter file(path, path.string() + ".tmp");
+    file.Write(bytes);
+    file.Commit();
+}
+
+FileWriter::FileWriter(Path path, Path temporary) : path_(std::move(path)), temporary_(std::move(temporary)) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    const Descriptor file{Permits(WriteStep::Open) ? open(temporary.c_str(), kFlags, 0666) : -1};
-    if (file.number < 0) Fail("cannot write ", path);
-    const bool done = Permits(WriteStep::Write) && WriteAll(file.number, bytes) &&
-                      Permits(WriteStep::Flush) && fsync(file.number) == 0 && Permits(WriteStep::Rename) &&
-                      rename(temporary.c_str(), path.c_str()) == 0;
-    if (done) return;
-    const int cause = errno;
-    unlink(temporary.c_str());
-    errno = cause;
-    Fail("cannot write ", path);
+    file_ = Permits(WriteStep::Open) ? open(temporary_.c_str(), kFlags, 0666) : -1;
+    if (file_ < 0) Fail("cannot write ", path_);
+}
+
+FileWriter::~FileWriter() {
+    close(file_);
+    if (!committed_) unlink(temporary_.c_str());
+}
+
+void FileWriter::Write(std::string_view bytes) {
+    if (!Permits(WriteStep::Write) || !WriteAll(file_, bytes)) Fail("cannot write ", path_);
+}
+
+void FileWriter::Commit() {
+    committed_ = Permits(WriteStep::Flush) && fsync(file_) == 0 && Permits(WriteStep::Rename) &&
+                 rename(temporary_.c_str(), path_.c_str()) == 0;
+    if (!committed_) Fail("cannot write ", path_);
 }
 
 SimulatedDiskFault::SimulatedDiskFault(WriteStep step) {

@@ -15,6 +15,26 @@ std::string ReadFile(const Path& path);
 /// crash it is the whole old or the whole new one. Throws as ReadFile does.
 void WriteFile(const Path& path, std::string_view bytes);
 
+/// Replaces a file in one step as WriteFile does, with bytes that come piece by piece. They go to the
+/// temporary file, which takes the file's place at Commit; dropped before that, it is removed.
+/// Throws as ReadFile does, naming the file.
+class FileWriter {
+public:
+    /// Starts the temporary file anew. It lies on the file's file system.
+    FileWriter(Path path, Path temporary);
+    FileWriter(const FileWriter&) = delete;
+    ~FileWriter();
+
+    void Write(std::string_view bytes);
+    /// Flushes what was written to disk and puts it in the file's place.
+    void Commit();
+
+private:
+    const Path path_, temporary_;
+    int file_ = -1;
+    bool committed_ = false;
+};
+
 enum class WriteStep { Open, Write, Flush, Rename };
 
 /// While it lives, one step of every WriteFile fails as on a full disk.

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <exception>
 
 #include "engine/core/Maths.h"
 #include "engine/net/Url.h"
@@ -43,12 +44,12 @@ struct HttpRequest::Transfer {
     CURLM* multi = curl_multi_init();
     CURLcode refusal = CURLE_OK;  // of the first option that could not be set
     char detail[CURL_ERROR_SIZE] = {};
-    bool tooLong = false;
+    std::string cutOff;                            // why the body was cut off
     Clock::time_point lastArrival = Clock::now();  // of a byte of a header or of the body
 };
 
-HttpRequest::HttpRequest(const std::string& url, const HttpLimits& limits)
-    : transfer_(std::make_unique<Transfer>()), limits_(limits) {
+HttpRequest::HttpRequest(const std::string& url, const HttpLimits& limits, HttpSink sink)
+    : transfer_(std::make_unique<Transfer>()), limits_(limits), sink_(std::move(sink)) {
     Transfer& transfer = *transfer_;
     transfer.Set(CURLOPT_URL, url.c_str());
     transfer.Set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -75,10 +76,23 @@ HttpRequest::~HttpRequest() = default;
 
 size_t HttpRequest::Receive(char* bytes, size_t, size_t count, void* request) {
     HttpRequest& self = *static_cast<HttpRequest*>(request);
-    self.transfer_->lastArrival = Transfer::Clock::now();
-    self.transfer_->tooLong = self.body_.size() + count > self.limits_.maxBytes;
-    if (self.transfer_->tooLong) return CURL_WRITEFUNC_ERROR;
-    self.body_.append(bytes, count);
+    Transfer& transfer = *self.transfer_;
+    transfer.lastArrival = Transfer::Clock::now();
+    if (self.received_ + count > self.limits_.maxBytes) {
+        transfer.cutOff = fmt::format("The body is longer than {} bytes", self.limits_.maxBytes);
+        return CURL_WRITEFUNC_ERROR;
+    }
+    try {
+        if (self.sink_) {
+            self.sink_({bytes, count});
+        } else {
+            self.body_.append(bytes, count);
+        }
+    } catch (const std::exception& error) {
+        transfer.cutOff = error.what();  // it cannot pass through the library
+        return CURL_WRITEFUNC_ERROR;
+    }
+    self.received_ += count;
     return count;
 }
 
@@ -93,8 +107,7 @@ bool HttpRequest::Poll() {
     if (const CURLMcode fault = curl_multi_perform(transfer_->multi, &count)) {
         End(curl_multi_strerror(fault));
     } else if (const CURLMsg* ending = curl_multi_info_read(transfer_->multi, &count)) {
-        End(transfer_->tooLong ? fmt::format("The body is longer than {} bytes", limits_.maxBytes)
-                               : transfer_->FaultOf(ending->data.result));
+        End(transfer_->cutOff.empty() ? transfer_->FaultOf(ending->data.result) : transfer_->cutOff);
     } else if (const std::chrono::duration<double> idle = Transfer::Clock::now() - transfer_->lastArrival;
                idle.count() > limits_.idleTimeout) {
         // Measured after the transfer has taken in what waited, so a frame that took long ends nothing.
@@ -112,7 +125,7 @@ float HttpRequest::Progress() const {
     if (!transfer_) return error_.empty() ? 1 : 0;
     curl_off_t length = 0;
     curl_easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    return length > 0 ? Clamp01(static_cast<float>(body_.size()) / length) : 0;
+    return length > 0 ? Clamp01(static_cast<float>(received_) / length) : 0;
 }
 
 }  // namespace engine

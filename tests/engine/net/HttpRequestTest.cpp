@@ -24,6 +24,24 @@ TEST(HttpRequestTest, FollowsARedirectAndShowsProgressWithoutWaiting) {
     EXPECT_EQ(moved.Body(), "ore");
 }
 
+TEST(HttpRequestTest, ASinkTakesTheBodyAsItArrivesAndMayRefuseIt) {
+    WebServer server;
+    server.Serve("/slow", WebServer::Half("12345678", /*hangUp=*/false));
+    server.Serve("/file", WebServer::Page("ore"));
+
+    std::string arrived;
+    HttpRequest slow(server.Address("/slow"), {}, [&](std::string_view bytes) { arrived += bytes; });
+    ASSERT_TRUE(AwaitNetwork([&] { return slow.Poll() || arrived == "1234"; }));
+    EXPECT_FALSE(slow.Poll());
+    EXPECT_EQ(slow.Received(), 4u);
+    EXPECT_EQ(slow.Body(), "");
+
+    HttpRequest refused(server.Address("/file"), {},
+                        [](std::string_view) { throw std::runtime_error("full"); });
+    ASSERT_TRUE(AwaitNetwork([&] { return refused.Poll(); }));
+    EXPECT_EQ(refused.Error(), "full");
+}
+
 TEST(HttpRequestTest, ABodyThatKeepsArrivingTakesAsLongAsItNeeds) {
     WebServer server;
     const std::string body(64 << 10, 'x');
