@@ -30,6 +30,13 @@ bool FileTool::CreateFolder(const std::string& path) {
     return Attempt([&] { std::filesystem::create_directories(path); });
 }
 
+bool FileTool::CreateEmptyFolder(const std::string& path) {
+    return Attempt([&] {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    });
+}
+
 bool FileTool::MoveFile(const std::string& from, const std::string& to) {
     return Attempt([&] { std::filesystem::rename(from, to); });
 }

@@ -28,7 +28,8 @@ HotPatchManager::HotPatchManager()
     : m_UnPackPath(PersistentPath("Origin")),
       m_DownLoadPath(PersistentPath(AssetBundleSettings::kDownloadFolder)),
       m_ServerXmlPath(PersistentPath(ServerInfo::kFileName)),
-      m_LocalXmlPath(PersistentPath("LocalInfo.xml")) {}
+      m_LocalXmlPath(PersistentPath("LocalInfo.xml")),
+      partialPath_(PersistentPath("Partial")) {}
 
 void HotPatchManager::Init(Owner routineHost) {
     routineHost_ = routineHost;

@@ -76,6 +76,7 @@ private:
     engine::Owner routineHost_;
     engine::Timer routine_;
     const std::string m_UnPackPath, m_DownLoadPath, m_ServerXmlPath, m_LocalXmlPath;
+    const std::string partialPath_;  // of the files that are arriving
     std::optional<std::string> m_CurVersion, m_CurPackName;
 
     std::vector<ABMD5> m_PackedMd5;

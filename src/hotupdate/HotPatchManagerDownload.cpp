@@ -8,10 +8,11 @@ void HotPatchManager::StartDownLoadAB(Action callBack, std::optional<std::vector
     m_AlreadyDownList.clear();
     m_CurDownload = nullptr;
     StartDownload = true;
-    FileTool::CreateFolder(m_DownLoadPath);
     downloads_.clear();
+    FileTool::CreateFolder(m_DownLoadPath);
+    FileTool::CreateEmptyFolder(partialPath_);  // of what a killed game left
     for (const Patch& patch : allPatch ? *allPatch : m_DownLoadList) {
-        downloads_.emplace_back(patch, m_DownLoadPath);
+        downloads_.emplace_back(patch, m_DownLoadPath, partialPath_);
     }
     RunRoutine([this] { return PollDownloads(); }, [this, callBack] { VerifyMD5(callBack); });
 }

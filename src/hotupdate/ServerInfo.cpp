@@ -62,6 +62,15 @@ bool Patch::HasPlainName() const {
     return !Name.empty() && Name != "." && Name != ".." && Name.find_first_of("/\\") == Name.npos;
 }
 
+size_t Patch::MostBytes() const {
+    // Whoever writes a manifest may round the size to a whole kilobyte, or to six digits as "%g" does.
+    constexpr double kRoundingKilobytes = 1, kRoundingFraction = 1e-5;
+    constexpr double kUnlisted = 64 << 20, kMost = 512 << 20;  // bytes
+    if (!(Size > 0)) return static_cast<size_t>(kUnlisted);
+    const double bytes = (Size * (1 + kRoundingFraction) + kRoundingKilobytes) * kKilobyte;
+    return static_cast<size_t>(std::min(bytes, kMost));
+}
+
 bool Patch::IsForThisPlatform() const {
     const auto matches = [&](bool running, const char* mark) {
         return (running || PlatformFlags::IsEditor) && Platform.find(mark) != Platform.npos;

@@ -19,6 +19,9 @@ struct Patch {
 
     /// Whether the name stays inside the folder that it is joined to. It comes from the network.
     bool HasPlainName() const;
+    /// The most bytes its file may have: the listed size and what rounding it allows, or a ceiling when
+    /// none is listed.
+    size_t MostBytes() const;
     bool IsForThisPlatform() const;
 
     bool operator==(const Patch&) const = default;

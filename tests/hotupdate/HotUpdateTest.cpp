@@ -197,6 +197,7 @@ TEST_F(HotUpdateTest, AsksForWhatThisPlatformLacksAndAgainOnMobileDataThenShowsP
     EXPECT_EQ(Screen().HotContenText->text, "News");
     EXPECT_THAT(Screen().HotFixedSliderText->text, MatchesRegex("0\\.0[0-3] M/S"));
     EXPECT_EQ(Downloads(), (Files{{"damaged", kNew}, {"sound", kNew}}));
+    EXPECT_EQ(ReadFile(dataFolder / "Partial/slow"), "1234") << "what has arrived is on disk";
 }
 
 TEST_F(HotUpdateTest, AManifestThatCannotBeHadOffersOneNewCheckForEachAnswer) {
@@ -250,6 +251,30 @@ TEST_F(HotUpdateTest, AFileThatKeepsFailingIsTriedFiveTimesAndNeverHidesTheGoodC
     ASSERT_EQ(Confirm(), HotDialog::None);
     EXPECT_EQ(Downloads(), (Files{{"fx", kNew}, {"ui", kNew}}));
     EXPECT_EQ(server.Requests("/fx"), 1);
+}
+
+TEST_F(HotUpdateTest, NoFileOfAPatchSetStandsInForAnother) {
+    Offer({Host("notes.tmp"), Host("notes"), Host("notes.part")});
+    ASSERT_EQ(Boot(), HotDialog::DownloadQuestion);
+    ASSERT_EQ(Confirm(), HotDialog::None);
+    EXPECT_EQ(Downloads(), (Files{{"notes", kNew}, {"notes.part", kNew}, {"notes.tmp", kNew}}));
+}
+
+TEST_F(HotUpdateTest, AFileFarBeyondItsListedSizeIsRefusedAsAFailedTry) {
+    const std::string large(300 << 10, 'x');
+    server.Serve("/large", WebServer::Page(large));
+    const Patch listed{"large", server.Address("/large"), "Android", Md5(large), 1};
+    Offer({listed, Host("small")});
+    ASSERT_EQ(Boot(), HotDialog::DownloadQuestion);
+    ASSERT_EQ(Confirm(), HotDialog::DownloadError);
+    EXPECT_EQ(server.Requests("/large"), 5);
+    EXPECT_THAT(log.TakeErrors(), Contains(StartsWith("Download Errorlarge from " + listed.Url + " passes")));
+    EXPECT_EQ(Downloads(), (Files{{"small", kNew}}));
+    EXPECT_TRUE(fs::is_empty(dataFolder / "Partial"));
+
+    Offer({{"large", listed.Url, "Android", listed.Md5, 300}, Host("small")});
+    ASSERT_EQ(Confirm(), HotDialog::None);
+    EXPECT_TRUE(ReadFile(dataFolder / "DownLoad/large") == large);
 }
 
 TEST_F(HotUpdateTest, HostileNamesFailAndTouchNothing) {

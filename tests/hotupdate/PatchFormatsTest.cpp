@@ -58,6 +58,25 @@ TEST_F(PatchFormatsTest, RefusesWhatIsNoManifestButDoesWithoutASize) {
     EXPECT_EQ(ServerInfo::FromXml(withFile("")).GameVersion.at(0).Pathces.at(0).Files.at(0).Size, 0);
 }
 
+TEST_F(PatchFormatsTest, AFileMayPassItsListedSizeOnlyAsFarAsRoundingGoes) {
+    const struct {
+        float size;  // kilobytes
+        size_t bytes;
+        bool allowed;
+    } cases[] = {
+        {9.8f, 10'000, true},                              // 9.765625 KB, rounded
+        {9.7f, 10'000, true},         {61, 63'477, true},  // 61.99 KB, cut to a whole kilobyte
+        {11980.8f, 12'268'339, true},                      // the music bundle
+        {123457, 126'419'764, true},                       // 123456.8 KB to six digits
+        {1, 3 << 10, false},                               // a small size is no reason to allow more
+        {0, 64 << 20, true},                               // without a size
+        {0, (64 << 20) + 1, false},   {1e9f, (512 << 20) + 1, false},  // however large the size
+    };
+    for (const auto& [size, bytes, allowed] : cases) {
+        EXPECT_EQ(bytes <= Patch{.Size = size}.MostBytes(), allowed) << size << " KB, " << bytes << " bytes";
+    }
+}
+
 TEST_F(PatchFormatsTest, ThePackagedTextsKeepWhatCameFirst) {
     std::optional<std::string> version, package;
     ParseVersionText("V|9\nP|a;Q|b", version, package);
