@@ -20,7 +20,7 @@ void WriteFile(const Path& path, std::string_view bytes);
 /// Throws as ReadFile does, naming the file.
 class FileWriter {
 public:
-    /// Starts the temporary file anew. It lies on the file's file system.
+    /// Starts the temporary file anew. It must lie on the file's file system, or Commit fails.
     FileWriter(Path path, Path temporary);
     FileWriter(const FileWriter&) = delete;
     ~FileWriter();
@@ -37,7 +37,7 @@ private:
 
 enum class WriteStep { Open, Write, Flush, Rename };
 
-/// While it lives, one step of every WriteFile fails as on a full disk.
+/// While it lives, one step of every WriteFile and FileWriter fails as on a full disk.
 class SimulatedDiskFault {
 public:
     explicit SimulatedDiskFault(WriteStep step);
