@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFloorLimit = 3, kDoubledLimit = 2.3, kSlowFrameLimit = 3;
+constexpr double kFloorLimit = 3, kGrowthLimit = 1.15, kSlowFrameLimit = 3;
 
 constexpr int kRepeats = 5;
 constexpr int kSeconds = 20;  // of game time: navigation is rebuilt twice
@@ -41,7 +41,7 @@ void TimeFrame(StressScene& scene, Take& take) {
 }
 
 /// Game and floor take turns by the second: both meet the same noise, and each has warm caches.
-Take Play(int chasers, bool withFloor) {
+Take Play(int chasers) {
     StressScene scene(chasers);
     CrowdFloor floor;
     Take take;
@@ -49,7 +49,7 @@ Take Play(int chasers, bool withFloor) {
         std::vector<CrowdFloor::Places> walked;
         for (int frame = 0; frame < BenchGame::kFramesPerSecond; ++frame) {
             TimeFrame(scene, take);
-            if (withFloor) walked.push_back(CrowdFloor::PlacesNow());
+            walked.push_back(CrowdFloor::PlacesNow());
         }
         for (const CrowdFloor::Places& places : walked) {
             floor.Follow(places);
@@ -75,6 +75,23 @@ Take Merge(const std::vector<Take>& takes) {
         merged.*times = MedianOfEach(repeats);
     }
     return merged;
+}
+
+double FloorOf(const Take& take) {
+    return Mean(take.crowdSteps) + Mean(take.overlapPasses);
+}
+
+/// The bare libraries grow faster than the number of agents too, as they meet more neighbours in the same
+/// map; only what the game adds to that growth counts.
+void ReportGrowth(Report& report, const Take& usual, const Take& doubled) {
+    const double frame = Mean(usual.frames), doubledFrame = Mean(doubled.frames);
+    const double floor = FloorOf(usual), doubledFloor = FloorOf(doubled);
+    const double growth = doubledFrame / frame, floorGrowth = doubledFloor / floor;
+    report.Limit(fmt::format("growth from {} to {} over the floor's growth", StressScene::kUsualChasers,
+                             2 * StressScene::kUsualChasers),
+                 growth / floorGrowth, kGrowthLimit, Report::kTimes,
+                 fmt::format("{:.2f}x ({:.2f} ms over {:.2f} ms) over {:.2f}x ({:.2f} ms over {:.2f} ms)",
+                             growth, doubledFrame, frame, floorGrowth, doubledFloor, floor));
 }
 
 void ReportSlowFrames(Report& report, const Take& take) {
@@ -105,8 +122,8 @@ void MeasureStress(Report& report) {
     constexpr int kUsual = StressScene::kUsualChasers;
     std::vector<Take> usualTakes, doubledTakes;
     for (int i = 0; i < kRepeats; ++i) {
-        usualTakes.push_back(Play(kUsual, /*withFloor=*/true));
-        doubledTakes.push_back(Play(2 * kUsual, /*withFloor=*/false));
+        usualTakes.push_back(Play(kUsual));
+        doubledTakes.push_back(Play(2 * kUsual));
     }
     const Take usual = Merge(usualTakes), doubled = Merge(doubledTakes);
     const double frame = Mean(usual.frames), crowd = Mean(usual.crowdSteps),
@@ -114,9 +131,7 @@ void MeasureStress(Report& report) {
 
     report.Limit("stress frame over its floor", frame / (crowd + overlaps), kFloorLimit, Report::kTimes,
                  fmt::format("{:.2f} ms over dtCrowd {:.2f} ms + Bullet {:.2f} ms", frame, crowd, overlaps));
-    report.Limit(fmt::format("{} monsters over {}", 2 * kUsual, kUsual), Mean(doubled.frames) / frame,
-                 kDoubledLimit, Report::kTimes,
-                 fmt::format("{:.2f} ms over {:.2f} ms", Mean(doubled.frames), frame));
+    ReportGrowth(report, usual, doubled);
     ReportSlowFrames(report, usual);
     report.Note(fmt::format("Every stress frame held {}.", usual.census));
     report.Note(fmt::format("Doubled, it held {}.", doubled.census));

@@ -9,7 +9,7 @@ namespace {
 
 void PrintRow(std::string_view figure, std::string_view value, std::string_view limit,
               std::string_view verdict, std::string_view basis) {
-    fmt::print("{:<36}{:>9}{:>12}  {:<6}{}\n", figure, value, limit, verdict, basis);
+    fmt::print("{:<48}{:>9}{:>12}  {:<6}{}\n", figure, value, limit, verdict, basis);
     std::fflush(stdout);
 }
 
