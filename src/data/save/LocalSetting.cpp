@@ -22,6 +22,12 @@ void KeepDamaged(const Path& file) {
     if (!error) Log::Warning("The damaged save is kept as {}", kept.string());
 }
 
+/// A world without a data folder keeps the save in memory, as it does its preferences, and never takes the
+/// folder it was started from for its own.
+bool HasDataFolder() {
+    return !FileArchiveAccessor::GetPersistentDataPath().empty();
+}
+
 }  // namespace
 
 void LocalSetting::LoadConfig() {
@@ -30,6 +36,7 @@ void LocalSetting::LoadConfig() {
         Settings.reset();
         writesFailing_ = false;
     });
+    if (!HasDataFolder()) return;
 
     const Path file = Path(FileArchiveAccessor::GetPersistentDataPath()) / LocalSettingFile;
     std::error_code error;
@@ -50,6 +57,7 @@ void LocalSetting::LoadConfig() {
 
 bool LocalSetting::SaveConfig() {
     if (!Settings) return false;
+    if (!HasDataFolder()) return true;
     try {
         FileArchiveAccessor::SvaeInPersistentDataPath(LocalSettingFile, SaveFormat::Write(*Settings));
         writesFailing_ = false;

@@ -14,7 +14,8 @@ public:
     static inline std::shared_ptr<LocalSaveDate> Settings;
 
     /// Reads the file, or writes an empty one. A file that cannot be read or parsed gives an empty
-    /// record, and is kept as "LocalSetting.damaged" (then ".damaged.2" and so on).
+    /// record, and is kept as "LocalSetting.damaged" (then ".damaged.2" and so on). A world without a data
+    /// folder has no file: its record stays in memory.
     static void LoadConfig();
     /// False when the write failed, which leaves the old file. A run of failures is logged once.
     static bool SaveConfig();

@@ -11,7 +11,7 @@ enum class Reachability { None, MobileData, LocalNetwork };
 /// What a world takes from outside. The defaults touch nothing; the host fills in the real things.
 struct Platform {
     uint64_t seed = 1;
-    std::string dataFolder;   // for saves and downloads; none keeps preferences in memory
+    std::string dataFolder;   // for saves and downloads; none keeps preferences and the save in memory
     std::string packageFile;  // the installed content
     std::function<int()> dayOfMonth = [] { return 1; };
     std::function<Reachability()> reachability = [] { return Reachability::LocalNetwork; };

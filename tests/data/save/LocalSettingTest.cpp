@@ -1,6 +1,7 @@
 #include "data/save/LocalSetting.h"
 
 #include "app/GameTest.h"
+#include "app/framework/Shutdown.h"
 #include "data/save/SaveFormat.h"
 #include "engine/content/ContentError.h"
 
@@ -38,6 +39,28 @@ TEST_F(LocalSettingTest, AFullSaveIsRewrittenOnTheFirstFrameWithNothingLost) {
     EXPECT_EQ(ReadSave(), kFullSave);
     EXPECT_TRUE(LocalSetting::HasKey(SaveKey::RankInfo));
     EXPECT_FALSE(LocalSetting::HasKey("rankinfo"));
+}
+
+// The fuzzers and tools run worlds without a data folder, from wherever they were started.
+TEST(LocalSettingWithoutFolderTest, KeepsTheSaveInMemoryAndTouchesNoFileWhereItWasStarted) {
+    const TempFolder started;
+    const Path before = std::filesystem::current_path();
+    std::filesystem::current_path(started.Get());
+    {
+        World world;
+        LocalSetting::LoadConfig();
+        LocalSetting::Settings->DungenoInfo = std::make_shared<DungenoInfo>(DungenoInfo{.level = 4});
+        EXPECT_TRUE(LocalSetting::SaveConfig());
+        EXPECT_TRUE(std::filesystem::is_empty(started.Get()));
+
+        WriteFile(started / "LocalSetting", kFullSave);
+        LocalSetting::LoadConfig();
+        EXPECT_FALSE(LocalSetting::HasKey(SaveKey::UserInfo)) << "a file beside it is not its save";
+        EXPECT_TRUE(LocalSetting::SaveConfig());
+    }
+    RunShutdown();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(ReadFile(started / "LocalSetting"), kFullSave);
 }
 
 TEST(SaveFormatTest, ReadsWhatOtherWritersMayLeave) {
