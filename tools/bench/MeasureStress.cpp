@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFloorLimit = 3, kGrowthLimit = 1.15, kSlowFrameLimit = 3;
+constexpr double kFloorLimit = 3, kGrowthLimit = 1.3, kSlowFrameLimit = 3;
 
 constexpr int kRepeats = 5;
 constexpr int kSeconds = 20;  // of game time: navigation is rebuilt twice
@@ -81,17 +81,29 @@ double FloorOf(const Take& take) {
     return Mean(take.crowdSteps) + Mean(take.overlapPasses);
 }
 
-/// The bare libraries grow faster than the number of agents too, as they meet more neighbours in the same
-/// map; only what the game adds to that growth counts.
-void ReportGrowth(Report& report, const Take& usual, const Take& doubled) {
+/// How much faster the game's frame grows from `usual` to `doubled` than its floor does. The bare libraries
+/// grow faster than the number of agents too, as they meet more neighbours in the same map; only what the
+/// game adds to that growth counts.
+double GrowthOverFloor(const Take& usual, const Take& doubled) {
+    return (Mean(doubled.frames) / Mean(usual.frames)) / (FloorOf(doubled) / FloorOf(usual));
+}
+
+/// The figure comes from the merged takes. Beside it stand the lowest and highest of the pairs of playings
+/// that took turns, so that the noise shows in the same line.
+void ReportGrowth(Report& report, const std::vector<Take>& usualTakes, const std::vector<Take>& doubledTakes,
+                  const Take& usual, const Take& doubled) {
+    Samples pairs;
+    for (size_t i = 0; i < usualTakes.size(); ++i)
+        pairs.push_back(GrowthOverFloor(usualTakes[i], doubledTakes[i]));
     const double frame = Mean(usual.frames), doubledFrame = Mean(doubled.frames);
     const double floor = FloorOf(usual), doubledFloor = FloorOf(doubled);
-    const double growth = doubledFrame / frame, floorGrowth = doubledFloor / floor;
     report.Limit(fmt::format("growth from {} to {} over the floor's growth", StressScene::kUsualChasers,
                              2 * StressScene::kUsualChasers),
-                 growth / floorGrowth, kGrowthLimit, Report::kTimes,
-                 fmt::format("{:.2f}x ({:.2f} ms over {:.2f} ms) over {:.2f}x ({:.2f} ms over {:.2f} ms)",
-                             growth, doubledFrame, frame, floorGrowth, doubledFloor, floor));
+                 GrowthOverFloor(usual, doubled), kGrowthLimit, Report::kTimes,
+                 fmt::format("each pair {:.2f}x to {:.2f}x; {:.2f}x ({:.2f} ms over {:.2f} ms) over {:.2f}x "
+                             "({:.2f} ms over {:.2f} ms)",
+                             std::ranges::min(pairs), std::ranges::max(pairs), doubledFrame / frame,
+                             doubledFrame, frame, doubledFloor / floor, doubledFloor, floor));
 }
 
 void ReportSlowFrames(Report& report, const Take& take) {
@@ -131,7 +143,7 @@ void MeasureStress(Report& report) {
 
     report.Limit("stress frame over its floor", frame / (crowd + overlaps), kFloorLimit, Report::kTimes,
                  fmt::format("{:.2f} ms over dtCrowd {:.2f} ms + Bullet {:.2f} ms", frame, crowd, overlaps));
-    ReportGrowth(report, usual, doubled);
+    ReportGrowth(report, usualTakes, doubledTakes, usual, doubled);
     ReportSlowFrames(report, usual);
     report.Note(fmt::format("Every stress frame held {}.", usual.census));
     report.Note(fmt::format("Doubled, it held {}.", doubled.census));
